@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <qdf/Location.hpp>
+
+namespace qdf {
+
+// The stretch of source from `begin` to `end`.
+class Range {
+ public:
+  Range() = default;
+  // The empty range at `at`.
+  explicit Range(Location const& at) : begin_(at), end_(at) {}
+  Range(Location begin, Location end) : begin_(std::move(begin)), end_(std::move(end)) {}
+
+  Location const& begin() const { return begin_; }
+  Location const& end() const { return end_; }
+
+  friend bool operator==(Range const&, Range const&) = default;
+
+ private:
+  Location begin_;
+  Location end_;
+};
+
+// From the start of `first` to the end of `last`.
+inline Range operator+(Range const& first, Range const& last) { return Range(first.begin(), last.end()); }
+
+std::ostream& operator<<(std::ostream& out, Range const& range);
+
+}  // namespace qdf

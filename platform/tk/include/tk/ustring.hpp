@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace tk {
+
+// Text of the product family: UTF-16 code units.
+using ustring = std::u16string;
+
+}  // namespace tk
