@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <qdf/Compare.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTreeData.hpp>
+
+namespace veltrix::compiler::core {
+
+// What both node classes share: their type tag, the comparisons across node
+// classes, and cloning. Derived supplies TYPE and the typed equalNode and
+// compareNode; each TYPE belongs to one class, so a node of the same type is
+// a Derived.
+template <class Derived>
+class ParseTreeDataShim : public ParseTreeData {
+ public:
+  Type type() const final { return Derived::TYPE; }
+
+  bool equal(ParseTreeData const& other) const final {
+    return other.type() == Derived::TYPE && self().equalNode(static_cast<Derived const&>(other));
+  }
+
+  // A terminal orders before a nonterminal.
+  int compare(ParseTreeData const& other) const final {
+    if (other.type() != Derived::TYPE) return Derived::TYPE < other.type() ? qdf::compare_less : qdf::compare_greater;
+    return self().compareNode(static_cast<Derived const&>(other));
+  }
+
+  std::unique_ptr<ParseTreeData> clone() const final { return std::make_unique<Derived>(self()); }
+
+ protected:
+  // The prefix of every line of the text form.
+  static void outIndent(std::ostream& os, size_t indent) {
+    for (size_t i = 0; i < indent; ++i) os << "  ";
+    os << "* ";
+  }
+
+ private:
+  Derived const& self() const { return static_cast<Derived const&>(*this); }
+};
+
+}  // namespace veltrix::compiler::core
