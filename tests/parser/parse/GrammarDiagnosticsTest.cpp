@@ -112,32 +112,34 @@ TEST(GrammarDiagnostics, CommandSyntaxIsRejected) {
 }
 
 TEST(GrammarDiagnostics, SyntaxErrorsCarryTheDriversMessageAtTheCurrentToken) {
+  // Plain text fields: a table of std::string members trips a false
+  // uninitialised-use warning of the optimiser.
   struct MessageCase {
-    std::string text;
-    Stop stop;
-    std::string message;
+    char const* text;
+    char const* name;
+    unsigned long line;
+    unsigned long column;
+    char const* message;
   };
-  std::vector<MessageCase> const cases{
-      {"x = = 1", {"BisonSyntaxError", 1, 5}, "syntax error, unexpected ="},
+  MessageCase const cases[] = {
+      {"x = = 1", "BisonSyntaxError", 1, 5, "syntax error, unexpected ="},
       // Quotes go, except around names they would make unreadable.
-      {"component M\nequations end\nend",
-       {"BisonSyntaxError", 2, 11},
+      {"component M\nequations end\nend", "BisonSyntaxError", 2, 11,
        "syntax error, unexpected end, expecting ; or end of line"},
-      {"component M\nmodecharts\n m = modechart\n modes\n mode {a\n",
-       {"BisonSyntaxError", 5, 9},
+      {"component M\nmodecharts\n m = modechart\n modes\n mode {a\n", "BisonSyntaxError", 5, 9,
        "syntax error, unexpected end of line, expecting } or \",\""},
-      {"x = a(", {"BisonSyntaxError", 1, 7}, "syntax error, unexpected EOI, expecting )"},
+      {"x = a(", "BisonSyntaxError", 1, 7, "syntax error, unexpected EOI, expecting )"},
       // The word "pre" and a character that starts no token reach the parser.
-      {"x = pre", {"BisonSyntaxError", 1, 5}, "syntax error, unexpected INTERNAL_ERROR"},
-      {"x = $", {"BisonSyntaxError", 1, 5}, "syntax error, unexpected BAD_CHAR"},
+      {"x = pre", "BisonSyntaxError", 1, 5, "syntax error, unexpected INTERNAL_ERROR"},
+      {"x = $", "BisonSyntaxError", 1, 5, "syntax error, unexpected BAD_CHAR"},
       // The first error ends the parse.
-      {"x = = 1\ny = = 2\n", {"BisonSyntaxError", 1, 5}, "syntax error, unexpected ="},
+      {"x = = 1\ny = = 2\n", "BisonSyntaxError", 1, 5, "syntax error, unexpected ="},
   };
   for (MessageCase const& c : cases) {
     SCOPED_TRACE(c.text);
     std::optional<qdf::LocationException> const failure = parse_failure(c.text);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(stop_of(*failure), c.stop);
+    EXPECT_EQ(stop_of(*failure), (Stop{c.name, c.line, c.column}));
     ASSERT_EQ(failure->message().arguments().size(), 2u);
     EXPECT_EQ(std::get<std::string>(failure->message().arguments()[1]), c.message);
   }

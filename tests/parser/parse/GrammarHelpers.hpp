@@ -69,7 +69,10 @@ inline std::string equation_shape(std::string_view equation) {
   ParseTree const root = parse_text(in_equations(equation));
   ParseTree const& items = root.child(1).child(4).child(2);
   std::string text;
-  for (std::size_t i = 0; i < items.count(); ++i) text += (i != 0 ? " " : "") + shape(items.child(i));
+  for (std::size_t i = 0; i < items.count(); ++i) {
+    if (i != 0) text += ' ';
+    text += shape(items.child(i));
+  }
   return text;
 }
 
