@@ -1,6 +1,7 @@
 # Compiler settings every target of the project shares.
+option(VELTRIX_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 function(veltrix_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${VELTRIX_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 
 # A stand-in platform library: a shared library named veltrix-<name> whose

@@ -17,11 +17,14 @@ std::string const* text_of(ValueToken const& token) {
   return typed ? &typed->text() : nullptr;
 }
 
-boost::optional<kerv::core::type::Id> type_named(std::string const* name) {
-  for (auto type :
-       {kerv::core::type::Bool, kerv::core::type::Int32, kerv::core::type::UInt64, kerv::core::type::Double})
-    if (name && kerv::core::to_user_name(type).view() == *name) return type;
-  return boost::none;
+// A pointer into a constant table rather than an optional: GCC 12 mistakes
+// an optional enumeration for an uninitialised one in optimised builds.
+kerv::core::type::Id const* type_named(std::string const* name) {
+  static constexpr kerv::core::type::Id types[] = {kerv::core::type::Bool, kerv::core::type::Int32,
+                                                   kerv::core::type::UInt64, kerv::core::type::Double};
+  for (auto const& type : types)
+    if (name && kerv::core::to_user_name(type).view() == *name) return &type;
+  return nullptr;
 }
 
 boost::optional<quant2::core::Expr> unit_spelled(std::string const* text) {
