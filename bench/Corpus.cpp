@@ -181,7 +181,7 @@ class Writer {
         unit_value();
         break;
       case 4:
-        put("der(");
+        put(in_setup_ ? "abs(" : "der(");  // der is a word of equations only
         variable();
         put(")");
         break;
@@ -473,7 +473,7 @@ class Writer {
 
   void statement(std::size_t k) {
     indentation();
-    switch (random_.below(7)) {
+    switch (random_.below(5)) {
       case 0:
         put("a(k) = ");
         expression();
@@ -483,12 +483,9 @@ class Writer {
         put("c = {1, 'two', [3 4]};");
         break;
       case 2:
-        put("s = \"a \"\"string\"\" literal\";");
-        break;
-      case 3:
         put("b = x(end) .* a';");
         break;
-      case 4:
+      case 3:
         put("t");
         put(std::to_string(k));
         put(" = ");
@@ -505,9 +502,15 @@ class Writer {
     trailing_comment();
     newline();
   }
-  void statement_function(std::size_t index, std::size_t size) {
-    line("function [a, b] = helper" + std::to_string(index) + "(x, n)");
+  // A component whose long setup function holds the statement language:
+  // loops, conditionals, switch, anonymous functions.
+  void setup_model(std::size_t index, std::size_t size) {
+    header_comment();
+    open("component Setup" + std::to_string(index));
+    declarations("parameters", 3);
+    line("function setup");
     ++depth_;
+    in_setup_ = true;
     comment_line();
     line("a = zeros(n, 1);");
     open("for k = 1:numel(x)");
@@ -533,14 +536,9 @@ class Writer {
     line("otherwise");
     statement(4);
     close();
-    open("try");
-    statement(5);
-    --depth_;
-    line("catch err");
-    ++depth_;
-    line("rethrow(err);");
-    close();
     line("f = @(t) t.^2 + 1;");
+    in_setup_ = false;
+    close();
     close();
   }
   void language_function(std::size_t index) {
@@ -561,6 +559,7 @@ class Writer {
   Random& random_;
   bool crlf_;
   int depth_ = 0;
+  bool in_setup_ = false;
   std::u16string text_;
 };
 
@@ -579,9 +578,8 @@ std::vector<CorpusFile> generate() {
         name = "fn" + std::to_string(index);
         break;
       case 5:
-        writer.statement_function(index, size);
-        writer.statement_function(index + 1000, size / 2);
-        name = "helper" + std::to_string(index);
+        writer.setup_model(index, size);
+        name = "Setup" + std::to_string(index);
         break;
       default:
         writer.model(index, size);

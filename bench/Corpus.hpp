@@ -5,8 +5,8 @@
 
 // A made-up but realistic body of source files for the benchmarks: models
 // with every kind of section, functions written in the language and
-// statement functions, with comments, continuations, character vectors,
-// numbers of every form and matrices. It is generated from a fixed seed, so
+// components whose setup functions hold statements, with comments,
+// continuations, character vectors, numbers of every form and matrices. It is generated from a fixed seed, so
 // every run and every machine measures the same text.
 namespace veltrix::compiler::core::bench {
 

@@ -1,0 +1,81 @@
+// vlx-parse: parses each ".vlx" file named on the command line and prints its
+// concrete parse tree, or the diagnostic that stopped the parse. Exits with 1
+// when any file fails to read or to parse.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <qdf/LocationException.hpp>
+#include <qdf/Text.hpp>
+#include <sstream>
+#include <string>
+#include <tk/utf.hpp>
+#include <variant>
+#include <vector>
+#include <veltrix/compiler/core/parser/parse/Parser.hpp>
+
+namespace {
+
+using veltrix::compiler::core::Parser;
+using veltrix::compiler::core::ParseTree;
+using Buffer = qdf::FileBuffer<char16_t, qdf::FileBufferDisplay<char16_t>>;
+
+// Source files are UTF-8 on disk, or UTF-16 little-endian when they start
+// with its byte-order mark.
+std::u16string decode(std::string const& bytes) {
+  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+      text +=
+          static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+    return text;
+  }
+  std::string_view utf8 = bytes;
+  if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
+  return tk::utf::utf8_to_utf16(utf8);
+}
+
+std::string argument_text(catalog_core::MsgArgument const& argument) {
+  if (auto const* number = std::get_if<long>(&argument)) return std::to_string(*number);
+  if (auto const* narrow = std::get_if<std::string>(&argument)) return *narrow;
+  return qdf::ustring_to_local_encoded_string(std::get<std::u16string>(argument));
+}
+
+void print_diagnostic(std::ostream& out, std::string const& path, qdf::Message const& message) {
+  out << path << ": " << message.id();
+  for (auto const& argument : message.arguments()) out << "\n  " << argument_text(argument);
+  out << '\n';
+}
+
+bool parse_file(std::string const& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << path << ": cannot be read\n";
+    return false;
+  }
+  std::string const bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::u16string const text = decode(bytes);
+  Buffer buffer(qdf::FileName(tk::utf::utf8_to_utf16(path)),
+                std::make_shared<std::vector<char16_t> const>(text.begin(), text.end()));
+  try {
+    Parser parser(std::move(buffer));
+    ParseTree const tree = parser.parse();
+    std::cout << "== " << path << '\n' << tree << '\n';
+    return true;
+  } catch (qdf::MessageException const& e) {
+    print_diagnostic(std::cerr, path, e.message());
+    return false;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: vlx-parse FILE.vlx...\n";
+    return 2;
+  }
+  bool ok = true;
+  for (int i = 1; i < argc; ++i) ok = parse_file(argv[i]) && ok;
+  return ok ? 0 : 1;
+}
