@@ -36,7 +36,8 @@ set_target_properties(veltrix_core_objects PROPERTIES CXX_VISIBILITY_PRESET hidd
 target_compile_definitions(veltrix_core_objects PRIVATE veltrix_core_EXPORTS)
 target_include_directories(veltrix_core_objects PUBLIC ${VELTRIX_INCLUDE_ROOT} PRIVATE ${VELTRIX_GENERATED_DIR})
 target_link_libraries(veltrix_core_objects PUBLIC
-  Veltrix::qdf Veltrix::tk Veltrix::bedrock Veltrix::catalog_core Boost::headers)
+  Veltrix::qdf Veltrix::tk Veltrix::bedrock Veltrix::catalog_core Veltrix::kerv Veltrix::quant2 Veltrix::vald2
+  Boost::headers)
 veltrix_warnings(veltrix_core_objects)
 
 add_library(veltrix_core SHARED $<TARGET_OBJECTS:veltrix_core_objects>)
@@ -55,9 +56,11 @@ target_include_directories(veltrix_core PUBLIC
   $<BUILD_INTERFACE:${VELTRIX_INCLUDE_ROOT}>
   $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_link_libraries(veltrix_core PUBLIC
-  Veltrix::qdf Veltrix::tk Veltrix::bedrock Veltrix::catalog_core Boost::headers)
+  Veltrix::qdf Veltrix::tk Veltrix::bedrock Veltrix::catalog_core Veltrix::kerv Veltrix::quant2 Veltrix::vald2
+  Boost::headers)
 
 add_library(veltrix_core_testing STATIC $<TARGET_OBJECTS:veltrix_core_objects>)
 target_include_directories(veltrix_core_testing PUBLIC ${VELTRIX_INCLUDE_ROOT} ${VELTRIX_GENERATED_DIR})
 target_link_libraries(veltrix_core_testing PUBLIC
-  Veltrix::qdf Veltrix::tk Veltrix::bedrock Veltrix::catalog_core Boost::headers)
+  Veltrix::qdf Veltrix::tk Veltrix::bedrock Veltrix::catalog_core Veltrix::kerv Veltrix::quant2 Veltrix::vald2
+  Boost::headers)
