@@ -1,0 +1,31 @@
+#pragma once
+
+#include <qdf/Range.hpp>
+#include <vector>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+#include <veltrix/compiler/core/parser/ast/Subscript.hpp>
+
+namespace veltrix::compiler::core {
+
+// A parenthesised argument list: positional subscripts, then named
+// arguments, as x(1, :, n = 2).
+class VELTRIX_CORE_API Arguments : public detail::RecordNode<Arguments,
+                                                             std::vector<Subscript>,      // posArgs, in source order
+                                                             std::vector<NamedArgument>,  // namedArgs, in source order
+                                                             detail::IgnoreValue<qdf::Range>> {  // range of the list
+ public:
+  Arguments(std::vector<Subscript> const& posArgs, std::vector<NamedArgument> const& namedArgs,
+            qdf::Range const& range);
+  VELTRIX_AST_RECORD_NODE(Arguments);
+
+  std::vector<Subscript> const& posArgs() const;
+  std::vector<NamedArgument> const& namedArgs() const;
+  qdf::Range range() const;
+};
+
+VELTRIX_CORE_API qdf::Range range(Arguments const& arguments);
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <veltrix/compiler/core/parser/ast/CowHandle.hpp>
+
+namespace veltrix::compiler::core {
+
+class Expr;
+
+// The copy-on-write link through which nodes hold a single sub-expression.
+// Include Expr.hpp to make, copy or read one.
+using ExprHandle = detail::CowHandle<Expr>;
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <kerv/core/tmpl/Expressions.hpp>
+#include <qdf/Range.hpp>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+// A structure-like array {a = 1, b = 2}.
+class VELTRIX_CORE_API FieldValueArrayExpr
+    : public detail::RecordNode<FieldValueArrayExpr,
+                                kerv::core::tmpl::Expressions<IdentValuePair>,  // pairList
+                                detail::IgnoreValue<qdf::Range>> {              // range
+ public:
+  // Shares the list.
+  FieldValueArrayExpr(kerv::core::tmpl::Expressions<IdentValuePair> const& pairs, qdf::Range const& range);
+  VELTRIX_AST_RECORD_NODE(FieldValueArrayExpr);
+
+  kerv::core::tmpl::Expressions<IdentValuePair> const& pairList() const;
+  qdf::Range range() const;
+};
+
+}  // namespace veltrix::compiler::core

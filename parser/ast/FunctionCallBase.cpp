@@ -1,0 +1,33 @@
+#include <veltrix/compiler/core/parser/ast/Expr.hpp>
+#include <veltrix/compiler/core/parser/ast/FunctionCallBase.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+
+namespace veltrix::compiler::core {
+
+template <class Call, class... Extra>
+qdf::BasicNbIdPath<1> const& FunctionCallBase<Call, Extra...>::path() const {
+  return std::get<0>(this->fields());
+}
+template <class Call, class... Extra>
+std::vector<Expr> const& FunctionCallBase<Call, Extra...>::posArgs() const {
+  return std::get<1>(this->fields());
+}
+template <class Call, class... Extra>
+std::map<qdf::NbId, Expr> const& FunctionCallBase<Call, Extra...>::namedArgs() const {
+  return std::get<2>(this->fields());
+}
+template <class Call, class... Extra>
+qdf::Range const& FunctionCallBase<Call, Extra...>::range() const {
+  return std::get<3>(this->fields()).value();
+}
+template <class Call, class... Extra>
+bool FunctionCallBase<Call, Extra...>::noArgs() const {
+  return std::get<4>(this->fields());
+}
+
+template class FunctionCallBase<NativeFunctionCall>;
+template class FunctionCallBase<NumbraFunctionCall, bool, bool, bool>;
+template class FunctionCallBase<VeltrixFunctionCall>;
+template class FunctionCallBase<VeltrixLocalFunctionCall, qdf::NbId>;
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <qdf/NbId.hpp>
+#include <qdf/NbIdPath.hpp>
+#include <qdf/Range.hpp>
+#include <vector>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+class Expr;
+
+// The record of the four call kinds, then the kind's own fields (`Extra`).
+// Its accessors are defined once, in FunctionCallBase.cpp, for each kind.
+template <class Call, class... Extra>
+class VELTRIX_CORE_API FunctionCallBase
+    : public detail::RecordNode<Call,
+                                qdf::BasicNbIdPath<1>,            // path: the callee
+                                std::vector<Expr>,                // posArgs
+                                std::map<qdf::NbId, Expr>,        // namedArgs, in the order of the names
+                                detail::IgnoreValue<qdf::Range>,  // range
+                                bool,                             // noArgs: built without an argument list
+                                Extra...> {
+  using Base = detail::RecordNode<Call, qdf::BasicNbIdPath<1>, std::vector<Expr>, std::map<qdf::NbId, Expr>,
+                                  detail::IgnoreValue<qdf::Range>, bool, Extra...>;
+
+ public:
+  qdf::BasicNbIdPath<1> const& path() const;
+  std::vector<Expr> const& posArgs() const;
+  std::map<qdf::NbId, Expr> const& namedArgs() const;
+  qdf::Range const& range() const;
+  bool noArgs() const;
+
+ protected:
+  using Base::Base;
+};
+
+}  // namespace veltrix::compiler::core

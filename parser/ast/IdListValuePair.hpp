@@ -1,0 +1,41 @@
+#pragma once
+
+#include <kerv/core/tmpl/Expressions.hpp>
+#include <qdf/Location.hpp>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+#include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
+
+namespace veltrix::compiler::core {
+
+// identifier list = value (or := value): a declaration of a let-expression,
+// of a definitions block or of a model item, with one or several left sides.
+class VELTRIX_CORE_API IdListValuePair
+    : public detail::RecordNode<IdListValuePair,
+                                kerv::core::tmpl::Expressions<OptIdent>,  // ids, in source order
+                                ExprHandle,                               // value
+                                bool> {                                   // colonEquals: written ":="
+ public:
+  // One identifier "x", the default Expr, "=".
+  IdListValuePair();
+  // Shares the list; the value is copied into a new handle.
+  IdListValuePair(kerv::core::tmpl::Expressions<OptIdent> const& ids, Expr const& value, bool colonEquals);
+  VELTRIX_AST_RECORD_NODE(IdListValuePair);
+
+  kerv::core::tmpl::Expressions<OptIdent> const& ids() const;
+  Expr const& value() const;
+  bool colonEquals() const;
+  // Where the first entry begins; the default location for an empty list,
+  // which source text never gives.
+  qdf::Location location() const;
+};
+
+// The number of entries that are identifiers, not placeholders.
+VELTRIX_CORE_API unsigned long number_of_effective_ids(IdListValuePair const& pair);
+// A new list with `pair` in place of the one at `index` (an index at or
+// beyond the end gives an equal copy); `list` is not changed.
+VELTRIX_CORE_API kerv::core::tmpl::Expressions<IdListValuePair> replace_element(
+    kerv::core::tmpl::Expressions<IdListValuePair> const& list, unsigned long index, IdListValuePair const& pair);
+
+}  // namespace veltrix::compiler::core

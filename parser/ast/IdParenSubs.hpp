@@ -1,0 +1,24 @@
+#pragma once
+
+#include <boost/optional.hpp>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Ident.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+#include <veltrix/compiler/core/parser/ast/ParenSubs.hpp>
+
+namespace veltrix::compiler::core {
+
+// One component of a variable's leading path: an identifier and the
+// subscripts written right after it, if any.
+class VELTRIX_CORE_API IdParenSubs : public detail::RecordNode<IdParenSubs,
+                                                               Ident,                         // ident
+                                                               boost::optional<ParenSubs>> {  // subs
+ public:
+  IdParenSubs(Ident const& ident, boost::optional<ParenSubs> subs);
+  VELTRIX_AST_RECORD_NODE(IdParenSubs);
+
+  Ident const& ident() const;
+  boost::optional<ParenSubs> subs() const;
+};
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <qdf/Location.hpp>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Ident.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+class Expr;
+
+// name = value: an attribute, a field of a structure-like array, a for-loop
+// head, an entry action.
+class VELTRIX_CORE_API IdentValuePair
+    : public detail::RecordNode<IdentValuePair,
+                                Ident,                                 // ident
+                                Expr,                                  // value, held in the record
+                                detail::IgnoreValue<qdf::Location>> {  // rightLocation
+ public:
+  // The identifier "x" with an empty range, the default Expr and the
+  // default location.
+  IdentValuePair();
+  // `rightLocation` is where the pair ends as written (its last token).
+  IdentValuePair(Ident const& ident, Expr const& value, qdf::Location const& rightLocation);
+  VELTRIX_AST_RECORD_NODE(IdentValuePair);
+
+  Ident const& ident() const;
+  Expr const& value() const;
+  qdf::Location rightLocation() const;
+  // Where the identifier begins (not rightLocation()).
+  qdf::Location location() const;
+  unsigned long line() const;
+};
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <qdf/NumberString.hpp>
+#include <qdf/Range.hpp>
+#include <quant2/core/ExprString.hpp>
+#include <string>
+#include <utility>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+class Token;
+
+// How a literal prints: the number text as written; the character vector
+// between single quotes with each single quote doubled; the unit text
+// between single quotes.
+struct SimpleOutputter {};
+struct CharacterVectorOutputter {};
+struct SingleQuoteOutputter {};
+
+// A literal held by value (inside Expr and inside the records of unit and
+// value expressions): the value and its source range. `Outputter` only
+// chooses how the value prints.
+template <class Value, class Outputter>
+class Literal : public detail::ValueNode<Literal<Value, Outputter>, Value, detail::IgnoreValue<qdf::Range>> {
+  using Base = detail::ValueNode<Literal<Value, Outputter>, Value, detail::IgnoreValue<qdf::Range>>;
+
+ public:
+  Literal(Value value, qdf::Range const& range) : Base(std::in_place, std::move(value), range) {}
+
+  Value const& value() const noexcept { return std::get<0>(this->fields()); }
+  qdf::Range const& range() const noexcept { return std::get<1>(this->fields()).value(); }
+};
+
+// A number as written, for example 2.5e-3.
+using NumberLiteral = Literal<qdf::NumberString, SimpleOutputter>;
+// A character vector, quotes removed and doubled quotes collapsed.
+using CharacterVectorLiteral = Literal<std::u16string, CharacterVectorOutputter>;
+// The unit of a unit or value expression, as the unit library checked it.
+using UnitLiteral = Literal<quant2::core::ExprString, SingleQuoteOutputter>;
+
+// The character vector of a STRING ('...') or STRING_LITERAL ("...") token:
+// the enclosing quotes dropped and each doubled quote of the token's own kind
+// made one; the range is the token's, quotes included.
+VELTRIX_CORE_API CharacterVectorLiteral to_cv_literal(Token const& token);
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <qdf/Range.hpp>
+#include <vector>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+class Expr;
+
+// A matrix literal [a b; c d]: rows in source order, which may differ in
+// length.
+class VELTRIX_CORE_API MatrixExpr : public detail::RecordNode<MatrixExpr,
+                                                              std::vector<std::vector<Expr>>,     // rows
+                                                              detail::IgnoreValue<qdf::Range>> {  // range
+ public:
+  MatrixExpr(std::vector<std::vector<Expr>> const& rows, qdf::Range const& range);
+  VELTRIX_AST_RECORD_NODE(MatrixExpr);
+
+  std::vector<std::vector<Expr>> const& rows() const;
+  qdf::Range range() const;
+};
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+// An if-expression that stands as a modechart equation, held by value; it
+// shares the IfExpr's record and differs from it only in its kind. Printed
+// as the reserved call internal_modechart_eqn_expr__.
+class ModechartEqnExpr : public detail::ValueNode<ModechartEqnExpr, IfExpr> {  // expr
+ public:
+  explicit ModechartEqnExpr(IfExpr const& expr) : ValueNode(std::in_place, expr) {}
+
+  IfExpr const& expr() const noexcept { return std::get<0>(fields()); }
+};
+
+}  // namespace veltrix::compiler::core

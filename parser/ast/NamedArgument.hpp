@@ -1,0 +1,28 @@
+#pragma once
+
+#include <qdf/Location.hpp>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/NamedArgumentNameHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+// name = value (or name := value) in an argument list.
+class VELTRIX_CORE_API NamedArgument : public detail::RecordNode<NamedArgument,
+                                                                 NamedArgumentNameHandle,  // name
+                                                                 ExprHandle,               // value
+                                                                 bool> {                   // colonEquals: written ":="
+ public:
+  // The name and the value are copied into new handles.
+  NamedArgument(NamedArgumentName const& name, Expr const& value, bool colonEquals = false);
+  VELTRIX_AST_RECORD_NODE(NamedArgument);
+
+  NamedArgumentName const& name() const;
+  Expr const& value() const;
+  bool colonEquals() const;
+  // Where the name begins.
+  qdf::Location location() const;
+};
+
+}  // namespace veltrix::compiler::core

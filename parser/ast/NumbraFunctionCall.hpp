@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <qdf/NbId.hpp>
+#include <qdf/NbIdPath.hpp>
+#include <qdf/Range.hpp>
+#include <vector>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/FunctionCallBase.hpp>
+
+namespace veltrix::compiler::core {
+
+// A call of a function of the numeric-computing language; printed as the
+// reserved call internal_numbra_function_call__.
+class VELTRIX_CORE_API NumbraFunctionCall : public FunctionCallBase<NumbraFunctionCall,
+                                                                    bool,    // isEnum
+                                                                    bool,    // dottedEnum
+                                                                    bool> {  // evalCompileTime
+ public:
+  // Written without an argument list.
+  NumbraFunctionCall(qdf::BasicNbIdPath<1> const& path, bool const& isEnum, bool const& dottedEnum,
+                     bool const& evalCompileTime, qdf::Range const& range);
+  NumbraFunctionCall(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs, bool const& isEnum,
+                     bool const& dottedEnum, bool const& evalCompileTime, qdf::Range const& range);
+  VELTRIX_AST_RECORD_NODE(NumbraFunctionCall);
+
+  bool isEnum() const;
+  bool dottedEnum() const;
+  bool evalCompileTime() const;
+};
+
+}  // namespace veltrix::compiler::core

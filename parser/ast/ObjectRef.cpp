@@ -1,0 +1,16 @@
+#include <veltrix/compiler/core/parser/ast/Expr.hpp>
+#include <veltrix/compiler/core/parser/ast/ObjectRef.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+
+namespace veltrix::compiler::core {
+
+ObjectRef::ObjectRef(kerv::core::tmpl::Expressions1<IdValueIndices> const& ref,
+                     boost::optional<Variable> const& originalVariable, qdf::Range const& range)
+    : RecordNode(std::in_place, ref, originalVariable, range) {}
+VELTRIX_AST_DEFINE_RECORD_NODE(ObjectRef);
+
+kerv::core::tmpl::Expressions1<IdValueIndices> const& ObjectRef::ref() const { return std::get<0>(fields()); }
+boost::optional<Variable> ObjectRef::originalVariable() const { return std::get<1>(fields()).value(); }
+qdf::Range ObjectRef::range() const { return std::get<2>(fields()).value(); }
+
+}  // namespace veltrix::compiler::core

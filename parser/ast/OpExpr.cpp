@@ -1,0 +1,46 @@
+#include <cassert>
+#include <stdexcept>
+#include <string>
+#include <veltrix/compiler/core/parser/ast/Expr.hpp>
+#include <veltrix/compiler/core/parser/ast/OpExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+
+namespace veltrix::compiler::core {
+
+namespace {
+
+std::vector<Expr> checkedOperands(OpExprType type, std::vector<Expr> operands) {
+  auto const index = static_cast<std::size_t>(type);
+  if (index >= op_expr_type_count)
+    throw std::logic_error("Internal error: operator type " + std::to_string(static_cast<std::int32_t>(type)) +
+                           " not recognized.");
+  if (operands.size() != static_cast<std::size_t>(op_expr_type_arity[index]))
+    throw std::logic_error("Internal error: operator type " + std::to_string(index) + " takes " +
+                           std::to_string(op_expr_type_arity[index]) + " operands, not " +
+                           std::to_string(operands.size()) + ".");
+  return operands;
+}
+
+}  // namespace
+
+OpExpr::OpExpr(OpExprType type, std::vector<Expr> operands, qdf::Range const& range)
+    : RecordNode(std::in_place, type, checkedOperands(type, std::move(operands)), range) {}
+OpExpr::OpExpr(OpExprType type, Expr const& a, qdf::Range const& range) : OpExpr(type, std::vector<Expr>{a}, range) {}
+OpExpr::OpExpr(OpExprType type, Expr const& a, Expr const& b, qdf::Range const& range)
+    : OpExpr(type, std::vector<Expr>{a, b}, range) {}
+OpExpr::OpExpr(OpExprType type, Expr const& a, Expr const& b, Expr const& c, qdf::Range const& range)
+    : OpExpr(type, std::vector<Expr>{a, b, c}, range) {}
+VELTRIX_AST_DEFINE_RECORD_NODE(OpExpr);
+
+OpExprType OpExpr::opType() const { return std::get<0>(fields()); }
+unsigned long OpExpr::numOfOperands() const { return std::get<1>(fields()).size(); }
+Expr const& OpExpr::operandAt(unsigned long i) const {
+  assert(i < numOfOperands());
+  return std::get<1>(fields())[i];
+}
+unsigned long OpExpr::precedence() const { return op_expr_type_precedence[static_cast<std::size_t>(opType())]; }
+int OpExpr::arity() const { return op_expr_type_arity[static_cast<std::size_t>(opType())]; }
+qdf::Range OpExpr::range() const { return std::get<2>(fields()).value(); }
+qdf::Location OpExpr::location() const { return range().begin(); }
+
+}  // namespace veltrix::compiler::core

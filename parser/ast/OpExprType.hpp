@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <veltrix/compiler/core/export.hpp>
+
+namespace veltrix::compiler::core {
+
+// The operators of the language and der(x). Precedence level 0 binds
+// tightest, 10 loosest.
+enum class OpExprType : std::int32_t {
+  DER = 0,
+  POWER,
+  DOT_POWER,
+  TRANSPOSE,
+  DOT_TRANSPOSE,
+  NOT,
+  UNARY_PLUS,
+  UNARY_MINUS,
+  MUL,
+  DOT_MUL,
+  DIV,
+  DOT_DIV,
+  RDIV,
+  DOT_RDIV,
+  ADD,
+  SUB,
+  COLON,
+  COLON3,
+  LT,
+  LE,
+  GT,
+  GE,
+  EQ,
+  NE,
+  AND,
+  OR,
+  ANDAND,
+  OROR,
+  // No operator (all 32 bits set).
+  NONE = ~0
+};
+
+inline constexpr std::size_t op_expr_type_count = 28;
+
+// Indexed by the operator's value: its source text, its operand count and its
+// precedence level.
+VELTRIX_CORE_API extern std::array<char16_t const*, op_expr_type_count> const op_expr_type_strings;
+VELTRIX_CORE_API extern std::array<std::int32_t, op_expr_type_count> const op_expr_type_arity;
+VELTRIX_CORE_API extern std::array<std::uint64_t, op_expr_type_count> const op_expr_type_precedence;
+
+}  // namespace veltrix::compiler::core

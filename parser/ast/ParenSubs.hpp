@@ -1,0 +1,25 @@
+#pragma once
+
+#include <qdf/Range.hpp>
+#include <vector>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+#include <veltrix/compiler/core/parser/ast/Subscript.hpp>
+
+namespace veltrix::compiler::core {
+
+// A parenthesised subscript list without named arguments, as the (1, :) of
+// a(1, :).b.
+class VELTRIX_CORE_API ParenSubs : public detail::RecordNode<ParenSubs,
+                                                             std::vector<Subscript>,             // subs
+                                                             detail::IgnoreValue<qdf::Range>> {  // range
+ public:
+  ParenSubs(std::vector<Subscript> const& subs, qdf::Range const& range);
+  VELTRIX_AST_RECORD_NODE(ParenSubs);
+
+  std::vector<Subscript> const& subs() const;
+  qdf::Range range() const;
+};
+
+}  // namespace veltrix::compiler::core

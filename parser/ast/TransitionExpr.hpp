@@ -1,0 +1,28 @@
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+#include <qdf/Range.hpp>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+class Expr;
+
+// A modechart transition condition with its precondition, held by value;
+// printed as the reserved call internal_transition_expr__. Copies share
+// both expressions.
+class VELTRIX_CORE_API TransitionExpr : public detail::ValueNode<TransitionExpr,
+                                                                 boost::shared_ptr<Expr>,    // expr
+                                                                 boost::shared_ptr<Expr>> {  // preCondition
+ public:
+  // Heap copies of both expressions.
+  TransitionExpr(Expr const& expr, Expr const& preCondition);
+
+  Expr const& expr() const noexcept { return *std::get<0>(fields()); }
+  Expr const& preCondition() const noexcept { return *std::get<1>(fields()); }
+  // The range of expr().
+  qdf::Range range() const;
+};
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <boost/optional.hpp>
+#include <qdf/Range.hpp>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Literal.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+
+namespace veltrix::compiler::core {
+
+// The form value(expr, 'unit') or value(expr, 'unit', 'text').
+class VELTRIX_CORE_API ValueExpr
+    : public detail::RecordNode<ValueExpr,
+                                ExprHandle,                               // expr
+                                UnitLiteral,                              // unit
+                                boost::optional<CharacterVectorLiteral>,  // cvLiteral: the third argument
+                                detail::IgnoreValue<qdf::Range>> {        // range
+ public:
+  // No third argument.
+  ValueExpr(Expr const& expr, UnitLiteral const& unit, qdf::Range const& range);
+  ValueExpr(Expr const& expr, UnitLiteral const& unit, CharacterVectorLiteral const& cvLiteral,
+            qdf::Range const& range);
+  VELTRIX_AST_RECORD_NODE(ValueExpr);
+
+  Expr const& expr() const;
+  UnitLiteral const& unit() const;
+  boost::optional<CharacterVectorLiteral> const& cvLiteral() const;
+  qdf::Range range() const;
+};
+
+}  // namespace veltrix::compiler::core

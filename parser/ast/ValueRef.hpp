@@ -1,0 +1,42 @@
+#pragma once
+
+#include <boost/optional.hpp>
+#include <kerv/core/tmpl/Expressions.hpp>
+#include <qdf/Range.hpp>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/IdValueIndices.hpp>
+#include <veltrix/compiler/core/parser/ast/Ident.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
+#include <veltrix/compiler/core/parser/ast/ValueRefTail.hpp>
+#include <veltrix/compiler/core/parser/ast/Variable.hpp>
+
+namespace veltrix::compiler::core {
+
+// A reference to a model value at evaluated positions: the leading path,
+// the final identifier and an optional tail. Printed as the reserved call
+// internal_value_ref__.
+class VELTRIX_CORE_API ValueRef
+    : public detail::RecordNode<ValueRef,
+                                Ident,                                           // id: the final identifier
+                                kerv::core::tmpl::Expressions<IdValueIndices>,   // leadingPath, before id
+                                boost::optional<ValueRefTail>,                   // tail
+                                detail::IgnoreValue<boost::optional<Variable>>,  // originalVariable
+                                detail::IgnoreValue<qdf::Range>> {               // range
+ public:
+  // The identifier "x" with an empty range; no path, tail or variable.
+  ValueRef();
+  ValueRef(Ident const& id, kerv::core::tmpl::Expressions<IdValueIndices> const& leadingPath,
+           boost::optional<ValueRefTail> const& tail, boost::optional<Variable> const& originalVariable,
+           qdf::Range const& range);
+  VELTRIX_AST_RECORD_NODE(ValueRef);
+
+  Ident const& id() const;
+  kerv::core::tmpl::Expressions<IdValueIndices> const& leadingPath() const;
+  boost::optional<ValueRefTail> const& tail() const;
+  // The variable this reference was converted from, when known.
+  boost::optional<Variable> originalVariable() const;
+  qdf::Range range() const;
+};
+
+}  // namespace veltrix::compiler::core

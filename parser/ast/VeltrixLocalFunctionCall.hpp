@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <qdf/NbId.hpp>
+#include <qdf/NbIdPath.hpp>
+#include <qdf/Range.hpp>
+#include <vector>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/FunctionCallBase.hpp>
+
+namespace veltrix::compiler::core {
+
+// A call of a function local to its source file: `path` qualifies the
+// function `fcnId`. Printed as the reserved call
+// internal_veltrix_local_function_call__.
+class VELTRIX_CORE_API VeltrixLocalFunctionCall : public FunctionCallBase<VeltrixLocalFunctionCall,
+                                                                          qdf::NbId> {  // fcnId
+ public:
+  // Written without an argument list.
+  VeltrixLocalFunctionCall(qdf::BasicNbIdPath<1> const& path, qdf::NbId const& fcnId, qdf::Range const& range);
+  VeltrixLocalFunctionCall(qdf::BasicNbIdPath<1> const& path, qdf::NbId const& fcnId, std::vector<Expr> const& posArgs,
+                           qdf::Range const& range);
+  VELTRIX_AST_RECORD_NODE(VeltrixLocalFunctionCall);
+
+  qdf::NbId fcnId() const;
+};
+
+}  // namespace veltrix::compiler::core

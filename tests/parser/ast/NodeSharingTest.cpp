@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+
+#include "AstHelpers.hpp"
+
+namespace {
+
+using namespace ast_test;
+using detail::NodeAccess;
+
+TEST(RecordNode, CopiesShareTheRecordAndReleaseIt) {
+  OpExpr const op(OpExprType::UNARY_MINUS, number("1"), qdf::Range());
+  {
+    Expr const first(op);
+    Expr const second(first);
+    EXPECT_EQ(NodeAccess::useCount(op), 3u);
+    EXPECT_TRUE(NodeAccess::sameRecord(second.get<OpExpr>(), op));
+    OpExpr assigned = OpExpr(OpExprType::NOT, number("2"), qdf::Range());
+    assigned = op;
+    EXPECT_EQ(NodeAccess::useCount(op), 4u);
+  }
+  EXPECT_EQ(NodeAccess::useCount(op), 1u);
+}
+
+TEST(RecordNode, TheLastReleaseFreesEveryRecordOnlyItHeld) {
+  Variable const leaf = variable("x");
+  {
+    Expr const tree = OpExpr(OpExprType::ADD, leaf, OpExpr(OpExprType::UNARY_MINUS, leaf, qdf::Range()), qdf::Range());
+    EXPECT_EQ(NodeAccess::useCount(leaf), 3u);
+  }
+  // The sanitizer build reports any record left behind.
+  EXPECT_EQ(NodeAccess::useCount(leaf), 1u);
+}
+
+TEST(RecordNode, AMovedFromNodeIsNullAndMayBeAssigned) {
+  Ident a(qdf::NbId("a"), qdf::Range());
+  Ident const b(std::move(a));
+  EXPECT_TRUE(NodeAccess::isNull(a));
+  EXPECT_EQ(NodeAccess::useCount(b), 1u);
+  Ident c = b;
+  c = std::move(a);
+  EXPECT_TRUE(NodeAccess::isNull(c));
+  a = b;
+  EXPECT_EQ(a.id(), qdf::NbId("a"));
+  EXPECT_EQ(NodeAccess::useCount(b), 2u);
+}
+
+TEST(RecordNode, WritingASharedRecordFirstGivesTheWriterItsOwnCopy) {
+  Ident writer(qdf::NbId("x"), span(0, 0, 1));
+  Ident const other = writer;
+  NodeAccess::hashWord(writer).store(42, std::memory_order_relaxed);
+  std::get<0>(NodeAccess::exclusiveFields(writer)) = qdf::NbId("y");
+  EXPECT_FALSE(NodeAccess::sameRecord(writer, other));
+  EXPECT_EQ(writer.id(), qdf::NbId("y"));
+  EXPECT_EQ(other.id(), qdf::NbId("x"));
+  // The copy keeps the cached hash and the range; the old record keeps both.
+  EXPECT_EQ(NodeAccess::hashWord(writer).load(), 42u);
+  EXPECT_EQ(NodeAccess::hashWord(other).load(), 42u);
+  EXPECT_EQ(writer.range(), span(0, 0, 1));
+  EXPECT_EQ(NodeAccess::useCount(other), 1u);
+}
+
+TEST(RecordNode, ASoleHandleWritesInPlace) {
+  Ident only(qdf::NbId("x"), qdf::Range());
+  auto const* const before = &NodeAccess::fields(only);
+  std::get<0>(NodeAccess::exclusiveFields(only)) = qdf::NbId("z");
+  EXPECT_EQ(&NodeAccess::fields(only), before);
+  EXPECT_EQ(only.id(), qdf::NbId("z"));
+}
+
+TEST(ValueNode, CopiesCarryTheFieldsAndTheHashWord) {
+  CharacterVectorLiteral literal(u"text", span(1, 2, 6));
+  NodeAccess::hashWord(literal).store(7, std::memory_order_relaxed);
+  CharacterVectorLiteral const copy = literal;
+  Expr const held(copy);
+  Expr const again(held);
+  EXPECT_EQ(NodeAccess::hashWord(again.get<CharacterVectorLiteral>()).load(), 7u);
+  EXPECT_EQ(again.get<CharacterVectorLiteral>().value(), u"text");
+  EXPECT_EQ(again.get<CharacterVectorLiteral>().range(), span(1, 2, 6));
+  // The hash word is each value's own.
+  NodeAccess::hashWord(literal).store(0, std::memory_order_relaxed);
+  EXPECT_EQ(NodeAccess::hashWord(copy).load(), 7u);
+}
+
+TEST(ValueNode, TransitionsAndModechartEquationsShareWhatTheyHold) {
+  TransitionExpr const transition(variable("a"), variable("b"));
+  TransitionExpr const copy = transition;
+  EXPECT_EQ(&copy.expr(), &transition.expr());
+  EXPECT_EQ(&copy.preCondition(), &transition.preCondition());
+  IfExpr const ifExpr;
+  ModechartEqnExpr const equation(ifExpr);
+  EXPECT_TRUE(NodeAccess::sameRecord(equation.expr(), ifExpr));
+}
+
+TEST(ExprHandle, CopiesShareAndAWriteGoesToAPrivateCopy) {
+  ExprHandle first(number("1"));
+  ExprHandle const second = first;
+  EXPECT_TRUE(first.shares(second));
+  Expr& written = first.get();
+  EXPECT_FALSE(first.shares(second));
+  written = variable("v");
+  EXPECT_EQ(first.get().id(), Expr::index_of<Variable>);
+  EXPECT_EQ(second.get().get<NumberLiteral>().value().view(), "1");
+}
+
+TEST(ExprHandle, ASoleHandleWritesInPlace) {
+  ExprHandle only(variable("v"));
+  Expr const* const before = &std::as_const(only).get();
+  only.get() = number("2");
+  EXPECT_EQ(&std::as_const(only).get(), before);
+  EXPECT_EQ(ExprHandle().get().id(), 0u);
+}
+
+TEST(ExprHandle, TakesOverAGivenExpressionButNoEmptyPointer) {
+  auto owned = std::make_unique<Expr>(number("3"));
+  Expr const* const raw = owned.get();
+  ExprHandle const handle(std::move(owned));
+  EXPECT_EQ(&handle.get(), raw);
+  EXPECT_THROW(ExprHandle(std::unique_ptr<Expr>()), std::logic_error);
+  ExprHandle a(number("1"));
+  ExprHandle b(number("2"));
+  swap(a, b);
+  EXPECT_EQ(a.get().get<NumberLiteral>().value().view(), "2");
+  Expr moved = number("4");
+  ExprHandle const fromMove(std::move(moved));
+  EXPECT_EQ(fromMove.get().get<NumberLiteral>().value().view(), "4");
+}
+
+}  // namespace
