@@ -38,6 +38,7 @@ VELTRIX_AST_DIAGNOSTIC(InvalidAssertPredicate, std::u16string);
 VELTRIX_AST_DIAGNOSTIC(InvalidMessageObject, std::u16string);
 VELTRIX_AST_DIAGNOSTIC(InvalidAssertMessage, std::u16string);
 VELTRIX_AST_DIAGNOSTIC(InvalidNumberOfNamedArgsForAssert, std::u16string);
+VELTRIX_AST_DIAGNOSTIC(InvalidTypeForAssertAction, std::u16string);
 VELTRIX_AST_DIAGNOSTIC(InvalidValueForAssertAction, std::u16string);
 VELTRIX_AST_DIAGNOSTIC(InvalidValueForWarn, std::u16string);
 VELTRIX_AST_DIAGNOSTIC(InvalidAttributeForAssert, std::u16string);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qdf/Location.hpp>
+#include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <vald2/core/Value.hpp>
 #include <veltrix/compiler/core/export.hpp>
@@ -16,6 +17,9 @@ class VELTRIX_CORE_API ConcreteValueExpr : public detail::RecordNode<ConcreteVal
  public:
   ConcreteValueExpr(vald2::core::Value const& value, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(ConcreteValueExpr);
+
+  // The reserved name "concrete_value__".
+  static qdf::NbId const& constructorName();
 
   vald2::core::Value const& value() const;
   qdf::Range const& range() const;

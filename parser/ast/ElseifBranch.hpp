@@ -8,18 +8,30 @@
 
 namespace veltrix::compiler::core {
 
+class EqnAssertion;
+
 // One "elseif condition, items" part of an if-expression; it has no range of
-// its own.
+// its own. Include EqnItem.hpp to make one or to read its items.
 class VELTRIX_CORE_API ElseifBranch : public detail::RecordNode<ElseifBranch,
                                                                 ExprHandle,                    // condition
                                                                 std::vector<EqnItemHandle>> {  // eqnItems
  public:
-  // The condition is copied into a new handle; the items are shared.
-  ElseifBranch(Expr const& condition, std::vector<EqnItemHandle> const& items);
+  // The condition and each item are copied into new handles.
+  ElseifBranch(Expr const& condition, std::vector<EqnItem> const& items);
   VELTRIX_AST_RECORD_NODE(ElseifBranch);
 
   Expr const& condition() const;
   std::vector<EqnItemHandle> const& eqnItems() const;
+  unsigned long numOfEqnItems() const;
+  // `i` below numOfEqnItems().
+  EqnItem const& eqnItem(unsigned long i) const;
+
+  // The items that are expressions and those that are assertions: counted,
+  // or copied out in order.
+  unsigned long numOfEqnExprs() const;
+  unsigned long numOfEqnAssertions() const;
+  std::vector<Expr> eqnExprs() const;
+  std::vector<EqnAssertion> eqnAssertions() const;
 };
 
 }  // namespace veltrix::compiler::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kerv/core/tmpl/Expressions.hpp>
+#include <qdf/Location.hpp>
 #include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
@@ -20,7 +21,13 @@ class VELTRIX_CORE_API FieldValueArrayExpr
   VELTRIX_AST_RECORD_NODE(FieldValueArrayExpr);
 
   kerv::core::tmpl::Expressions<IdentValuePair> const& pairList() const;
+  // 0 for either form of the empty list.
+  unsigned long numPairs() const;
+  // `i` below numPairs().
+  IdentValuePair const& pair(unsigned long i) const;
   qdf::Range range() const;
+  // The begin of the range.
+  qdf::Location location() const;
 };
 
 }  // namespace veltrix::compiler::core

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <boost/optional.hpp>
-#include <kerv/core/tmpl/Expressions.hpp>
+#include <qdf/Location.hpp>
+#include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
@@ -17,21 +18,28 @@ namespace veltrix::compiler::core {
 // printed as the reserved call internal_full_path__.
 class VELTRIX_CORE_API FullPathVariable
     : public detail::RecordNode<FullPathVariable,
-                                std::vector<kerv::core::tmpl::Expressions1<UniquePathElement>>,  // paths
-                                boost::optional<ParenSubs>,                                      // subs
-                                detail::IgnoreValue<boost::optional<Variable>>,                  // originalVariable
-                                detail::IgnoreValue<qdf::Range>> {                               // range
+                                std::vector<UniquePath>,                         // paths, possibly none
+                                boost::optional<ParenSubs>,                      // subs
+                                detail::IgnoreValue<boost::optional<Variable>>,  // originalVariable
+                                detail::IgnoreValue<qdf::Range>> {               // range
  public:
-  FullPathVariable(std::vector<kerv::core::tmpl::Expressions1<UniquePathElement>> const& paths,
-                   boost::optional<ParenSubs> const& subs, boost::optional<Variable> const& originalVariable,
-                   qdf::Range const& range);
+  FullPathVariable(std::vector<UniquePath> const& paths, boost::optional<ParenSubs> const& subs,
+                   boost::optional<Variable> const& originalVariable, qdf::Range const& range);
+  // The single path `path`.
+  FullPathVariable(UniquePath const& path, boost::optional<ParenSubs> const& subs,
+                   boost::optional<Variable> const& originalVariable, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(FullPathVariable);
 
-  std::vector<kerv::core::tmpl::Expressions1<UniquePathElement>> const& paths() const;
+  std::vector<UniquePath> const& paths() const;
   boost::optional<ParenSubs> const& subs() const;
   // The variable this path stands for, when known.
   boost::optional<Variable> const& originalVariable() const;
   qdf::Range range() const;
+  // The begin of the range.
+  qdf::Location location() const;
+
+  // "internal_full_path__", the name of the reserved call.
+  static qdf::NbId const& ctor();
 };
 
 }  // namespace veltrix::compiler::core

@@ -5,6 +5,16 @@
 namespace veltrix::compiler::core {
 
 template <class Call, class... Extra>
+FunctionCallBase<Call, Extra...>::FunctionCallBase(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range,
+                                                   Extra const&... extra)
+    : Base(std::in_place, path, std::vector<Expr>(), std::map<qdf::NbId, Expr>(), range, true, extra...) {}
+template <class Call, class... Extra>
+FunctionCallBase<Call, Extra...>::FunctionCallBase(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs,
+                                                   std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range,
+                                                   Extra const&... extra)
+    : Base(std::in_place, path, posArgs, namedArgs, range, false, extra...) {}
+
+template <class Call, class... Extra>
 qdf::BasicNbIdPath<1> const& FunctionCallBase<Call, Extra...>::path() const {
   return std::get<0>(this->fields());
 }

@@ -14,7 +14,8 @@ namespace veltrix::compiler::core {
 class Expr;
 
 // The record of the four call kinds, then the kind's own fields (`Extra`).
-// Its accessors are defined once, in FunctionCallBase.cpp, for each kind.
+// Its constructors and accessors are defined once, in FunctionCallBase.cpp,
+// for each kind.
 template <class Call, class... Extra>
 class VELTRIX_CORE_API FunctionCallBase
     : public detail::RecordNode<Call,
@@ -35,7 +36,10 @@ class VELTRIX_CORE_API FunctionCallBase
   bool noArgs() const;
 
  protected:
-  using Base::Base;
+  // Written without an argument list: noArgs, no arguments.
+  FunctionCallBase(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range, Extra const&... extra);
+  FunctionCallBase(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs,
+                   std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range, Extra const&... extra);
 };
 
 }  // namespace veltrix::compiler::core

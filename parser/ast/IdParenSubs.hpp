@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/optional.hpp>
+#include <kerv/core/tmpl/Expressions.hpp>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
@@ -20,5 +21,8 @@ class VELTRIX_CORE_API IdParenSubs : public detail::RecordNode<IdParenSubs,
   Ident const& ident() const;
   boost::optional<ParenSubs> subs() const;
 };
+
+// A dotted path of components, as the leading path of a variable.
+using IdSubsPath = kerv::core::tmpl::Expressions<IdParenSubs>;
 
 }  // namespace veltrix::compiler::core

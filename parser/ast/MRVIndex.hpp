@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qdf/Location.hpp>
+#include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
@@ -20,6 +21,9 @@ class VELTRIX_CORE_API MRVIndex : public detail::RecordNode<MRVIndex,
  public:
   MRVIndex(Expr const& expr, unsigned long const& rvIndex, unsigned long const& numRvs, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(MRVIndex);
+
+  // The reserved name "internal_mrv_index__".
+  static qdf::NbId const& ctor();
 
   Expr const& expr() const;
   unsigned long rvIndex() const;

@@ -1,3 +1,4 @@
+#include <cassert>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/MatrixExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
@@ -9,6 +10,16 @@ MatrixExpr::MatrixExpr(std::vector<std::vector<Expr>> const& rows, qdf::Range co
 VELTRIX_AST_DEFINE_RECORD_NODE(MatrixExpr);
 
 std::vector<std::vector<Expr>> const& MatrixExpr::rows() const { return std::get<0>(fields()); }
+unsigned long MatrixExpr::numOfRows() const { return rows().size(); }
+std::vector<Expr> const& MatrixExpr::row(unsigned long i) const {
+  assert(i < numOfRows());
+  return rows()[i];
+}
+Expr const& MatrixExpr::element(unsigned long i, unsigned long j) const {
+  assert(j < row(i).size());
+  return row(i)[j];
+}
 qdf::Range MatrixExpr::range() const { return std::get<1>(fields()).value(); }
+qdf::Location MatrixExpr::location() const { return range().begin(); }
 
 }  // namespace veltrix::compiler::core

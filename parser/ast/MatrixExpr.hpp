@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qdf/Location.hpp>
 #include <qdf/Range.hpp>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
@@ -20,7 +21,13 @@ class VELTRIX_CORE_API MatrixExpr : public detail::RecordNode<MatrixExpr,
   VELTRIX_AST_RECORD_NODE(MatrixExpr);
 
   std::vector<std::vector<Expr>> const& rows() const;
+  unsigned long numOfRows() const;
+  // `i` below numOfRows(), `j` below the row's size.
+  std::vector<Expr> const& row(unsigned long i) const;
+  Expr const& element(unsigned long i, unsigned long j) const;
   qdf::Range range() const;
+  // The begin of the range.
+  qdf::Location location() const;
 };
 
 }  // namespace veltrix::compiler::core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qdf/NbId.hpp>
+#include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
@@ -8,11 +10,14 @@ namespace veltrix::compiler::core {
 // An if-expression that stands as a modechart equation, held by value; it
 // shares the IfExpr's record and differs from it only in its kind. Printed
 // as the reserved call internal_modechart_eqn_expr__.
-class ModechartEqnExpr : public detail::ValueNode<ModechartEqnExpr, IfExpr> {  // expr
+class VELTRIX_CORE_API ModechartEqnExpr : public detail::ValueNode<ModechartEqnExpr, IfExpr> {  // expr
  public:
   explicit ModechartEqnExpr(IfExpr const& expr) : ValueNode(std::in_place, expr) {}
 
   IfExpr const& expr() const noexcept { return std::get<0>(fields()); }
+
+  // The reserved name "internal_modechart_eqn_expr__".
+  static qdf::NbId const& ctor();
 };
 
 }  // namespace veltrix::compiler::core

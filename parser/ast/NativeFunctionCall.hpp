@@ -19,6 +19,9 @@ class VELTRIX_CORE_API NativeFunctionCall : public FunctionCallBase<NativeFuncti
   NativeFunctionCall(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs,
                      std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(NativeFunctionCall);
+
+  // The reserved name "internal_native_function_call__".
+  static qdf::NbId const& ctor();
 };
 
 }  // namespace veltrix::compiler::core

@@ -1,19 +1,20 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/NumbraFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
 
 NumbraFunctionCall::NumbraFunctionCall(qdf::BasicNbIdPath<1> const& path, bool const& isEnum, bool const& dottedEnum,
                                        bool const& evalCompileTime, qdf::Range const& range)
-    : FunctionCallBase(std::in_place, path, std::vector<Expr>(), std::map<qdf::NbId, Expr>(), range, true, isEnum,
-                       dottedEnum, evalCompileTime) {}
+    : FunctionCallBase(path, range, isEnum, dottedEnum, evalCompileTime) {}
 NumbraFunctionCall::NumbraFunctionCall(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs,
                                        bool const& isEnum, bool const& dottedEnum, bool const& evalCompileTime,
                                        qdf::Range const& range)
-    : FunctionCallBase(std::in_place, path, posArgs, std::map<qdf::NbId, Expr>(), range, false, isEnum, dottedEnum,
-                       evalCompileTime) {}
+    : FunctionCallBase(path, posArgs, {}, range, isEnum, dottedEnum, evalCompileTime) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(NumbraFunctionCall);
+
+qdf::NbId const& NumbraFunctionCall::ctor() { return detail::reserved_name<"internal_numbra_function_call__">(); }
 
 bool NumbraFunctionCall::isEnum() const { return std::get<5>(fields()); }
 bool NumbraFunctionCall::dottedEnum() const { return std::get<6>(fields()); }

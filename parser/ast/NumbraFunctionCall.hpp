@@ -24,6 +24,9 @@ class VELTRIX_CORE_API NumbraFunctionCall : public FunctionCallBase<NumbraFuncti
                      bool const& dottedEnum, bool const& evalCompileTime, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(NumbraFunctionCall);
 
+  // The reserved name "internal_numbra_function_call__".
+  static qdf::NbId const& ctor();
+
   bool isEnum() const;
   bool dottedEnum() const;
   bool evalCompileTime() const;

@@ -1,6 +1,7 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/ObjectRef.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -12,5 +13,8 @@ VELTRIX_AST_DEFINE_RECORD_NODE(ObjectRef);
 kerv::core::tmpl::Expressions1<IdValueIndices> const& ObjectRef::ref() const { return std::get<0>(fields()); }
 boost::optional<Variable> ObjectRef::originalVariable() const { return std::get<1>(fields()).value(); }
 qdf::Range ObjectRef::range() const { return std::get<2>(fields()).value(); }
+Ident ObjectRef::firstId() const { return ref().front().ident(); }
+
+qdf::NbId const& ObjectRef::ctor() { return detail::reserved_name<"internal_object_ref__">(); }
 
 }  // namespace veltrix::compiler::core

@@ -2,9 +2,11 @@
 
 #include <boost/optional.hpp>
 #include <kerv/core/tmpl/Expressions.hpp>
+#include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IdValueIndices.hpp>
+#include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 #include <veltrix/compiler/core/parser/ast/Variable.hpp>
@@ -27,6 +29,11 @@ class VELTRIX_CORE_API ObjectRef
   // The variable this reference was converted from, when known.
   boost::optional<Variable> originalVariable() const;
   qdf::Range range() const;
+  // The identifier of the first component.
+  Ident firstId() const;
+
+  // "internal_object_ref__", the name of the reserved call.
+  static qdf::NbId const& ctor();
 };
 
 }  // namespace veltrix::compiler::core

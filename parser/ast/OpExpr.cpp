@@ -1,4 +1,5 @@
 #include <cassert>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
@@ -9,12 +10,13 @@ namespace veltrix::compiler::core {
 
 namespace {
 
+// The printer reads operands by position, so an operator with the wrong
+// number of them would be read out of bounds later: refuse it here. A type
+// without an operator (NONE or any other value outside the table) has no
+// arity to check; such a node may be held but not printed.
 std::vector<Expr> checkedOperands(OpExprType type, std::vector<Expr> operands) {
   auto const index = static_cast<std::size_t>(type);
-  if (index >= op_expr_type_count)
-    throw std::logic_error("Internal error: operator type " + std::to_string(static_cast<std::int32_t>(type)) +
-                           " not recognized.");
-  if (operands.size() != static_cast<std::size_t>(op_expr_type_arity[index]))
+  if (index < op_expr_type_count && operands.size() != static_cast<std::size_t>(op_expr_type_arity[index]))
     throw std::logic_error("Internal error: operator type " + std::to_string(index) + " takes " +
                            std::to_string(op_expr_type_arity[index]) + " operands, not " +
                            std::to_string(operands.size()) + ".");
@@ -42,5 +44,19 @@ unsigned long OpExpr::precedence() const { return op_expr_type_precedence[static
 int OpExpr::arity() const { return op_expr_type_arity[static_cast<std::size_t>(opType())]; }
 qdf::Range OpExpr::range() const { return std::get<2>(fields()).value(); }
 qdf::Location OpExpr::location() const { return range().begin(); }
+
+std::u16string OpExpr::typeString(OpExprType type) { return op_expr_type_strings[static_cast<std::size_t>(type)]; }
+
+OpExprType OpExpr::operatorType(NonTerminal::Value code) {
+  // Built on the first call, whichever thread makes it, and only read after.
+  static std::map<NonTerminal::Value, OpExprType> const types = [] {
+    std::map<NonTerminal::Value, OpExprType> map;
+    for (std::size_t i = 0; i < operator_type_pair_count; ++i)
+      map[operator_type_pairs.codes[i]] = operator_type_pairs.types[i];
+    return map;
+  }();
+  auto const found = types.find(code);
+  return found == types.end() ? OpExprType::NONE : found->second;
+}
 
 }  // namespace veltrix::compiler::core

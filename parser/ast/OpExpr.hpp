@@ -2,11 +2,13 @@
 
 #include <qdf/Location.hpp>
 #include <qdf/Range.hpp>
+#include <string>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 #include <veltrix/compiler/core/parser/ast/OpExprType.hpp>
+#include <veltrix/compiler/core/parser/parse/NonTerminal.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -18,9 +20,9 @@ class VELTRIX_CORE_API OpExpr : public detail::RecordNode<OpExpr,
                                                           std::vector<Expr>,                  // operands, in order
                                                           detail::IgnoreValue<qdf::Range>> {  // range
  public:
-  // The operands in source order (for COLON3 start, step, end). An operator
-  // that is none of OpExprType, or takes another number of operands, raises
-  // std::logic_error: the printer reads operands by position.
+  // The operands in source order (for COLON3 start, step, end). Nothing is
+  // checked: the node holds what it is given, and the builders give as many
+  // operands as the operator's arity, which the printer relies on.
   OpExpr(OpExprType type, Expr const& a, qdf::Range const& range);
   OpExpr(OpExprType type, Expr const& a, Expr const& b, qdf::Range const& range);
   OpExpr(OpExprType type, Expr const& a, Expr const& b, Expr const& c, qdf::Range const& range);
@@ -30,11 +32,18 @@ class VELTRIX_CORE_API OpExpr : public detail::RecordNode<OpExpr,
   unsigned long numOfOperands() const;
   // `i` below numOfOperands().
   Expr const& operandAt(unsigned long i) const;
+  // These two and typeString answer for the operators DER to OROR only.
   unsigned long precedence() const;
   int arity() const;
   qdf::Range range() const;
   // The begin of the range.
   qdf::Location location() const;
+
+  // The operator's source text; unary and binary minus share "-", and so on.
+  static std::u16string typeString(OpExprType type);
+  // The operator that the parse-tree node `code` stands for; NONE for a node
+  // that is no operator.
+  static OpExprType operatorType(NonTerminal::Value code);
 
  private:
   OpExpr(OpExprType type, std::vector<Expr> operands, qdf::Range const& range);

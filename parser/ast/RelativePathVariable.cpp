@@ -1,6 +1,7 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/RelativePathVariable.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -13,5 +14,8 @@ qdf::Positive<unsigned long> const& RelativePathVariable::depth() const { return
 qdf::NbId const& RelativePathVariable::id() const { return std::get<1>(fields()); }
 boost::optional<ParenSubs> const& RelativePathVariable::subs() const { return std::get<2>(fields()); }
 qdf::Range RelativePathVariable::range() const { return std::get<3>(fields()).value(); }
+qdf::Location RelativePathVariable::location() const { return std::get<3>(fields()).value().begin(); }
+
+qdf::NbId const& RelativePathVariable::ctor() { return detail::reserved_name<"internal_relative_path__">(); }
 
 }  // namespace veltrix::compiler::core

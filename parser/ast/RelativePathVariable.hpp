@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/optional.hpp>
+#include <qdf/Location.hpp>
 #include <qdf/NbId.hpp>
 #include <qdf/Positive.hpp>
 #include <qdf/Range.hpp>
@@ -27,6 +28,11 @@ class VELTRIX_CORE_API RelativePathVariable : public detail::RecordNode<Relative
   qdf::NbId const& id() const;
   boost::optional<ParenSubs> const& subs() const;
   qdf::Range range() const;
+  // The begin of the range.
+  qdf::Location location() const;
+
+  // "internal_relative_path__", the name of the reserved call.
+  static qdf::NbId const& ctor();
 };
 
 }  // namespace veltrix::compiler::core

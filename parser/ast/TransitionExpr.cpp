@@ -1,6 +1,7 @@
 #include <boost/make_shared.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/TransitionExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -8,5 +9,7 @@ TransitionExpr::TransitionExpr(Expr const& expr, Expr const& preCondition)
     : ValueNode(std::in_place, boost::make_shared<Expr>(expr), boost::make_shared<Expr>(preCondition)) {}
 
 qdf::Range TransitionExpr::range() const { return expr_range(expr()); }
+
+qdf::NbId const& TransitionExpr::ctor() { return detail::reserved_name<"internal_transition_expr__">(); }
 
 }  // namespace veltrix::compiler::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/shared_ptr.hpp>
+#include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
@@ -23,6 +24,9 @@ class VELTRIX_CORE_API TransitionExpr : public detail::ValueNode<TransitionExpr,
   Expr const& preCondition() const noexcept { return *std::get<1>(fields()); }
   // The range of expr().
   qdf::Range range() const;
+
+  // The reserved name "internal_transition_expr__".
+  static qdf::NbId const& ctor();
 };
 
 }  // namespace veltrix::compiler::core

@@ -2,6 +2,7 @@
 #include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/DefaultIdent.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -18,5 +19,10 @@ kerv::core::tmpl::Expressions<IdValueIndices> const& ValueRef::leadingPath() con
 boost::optional<ValueRefTail> const& ValueRef::tail() const { return std::get<2>(fields()); }
 boost::optional<Variable> ValueRef::originalVariable() const { return std::get<3>(fields()).value(); }
 qdf::Range ValueRef::range() const { return std::get<4>(fields()).value(); }
+Ident ValueRef::firstId() const { return leadingPath().empty() ? id() : leadingPath().front().ident(); }
+
+qdf::NbId const& ValueRef::ctor() { return detail::reserved_name<"internal_value_ref__">(); }
+qdf::NbId const& ValueRef::idTailCtor() { return detail::reserved_name<"internal_value_ref_id_tail__">(); }
+qdf::NbId const& ValueRef::subsTailCtor() { return detail::reserved_name<"internal_value_ref_subs_tail__">(); }
 
 }  // namespace veltrix::compiler::core

@@ -2,6 +2,7 @@
 
 #include <boost/optional.hpp>
 #include <kerv/core/tmpl/Expressions.hpp>
+#include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IdValueIndices.hpp>
@@ -37,6 +38,16 @@ class VELTRIX_CORE_API ValueRef
   // The variable this reference was converted from, when known.
   boost::optional<Variable> originalVariable() const;
   qdf::Range range() const;
+  // The identifier of the first component of the leading path, else id().
+  Ident firstId() const;
+
+  // The reserved names under which a reference prints:
+  // "internal_value_ref__" for the reference, "internal_value_ref_id_tail__"
+  // for an identifier tail and "internal_value_ref_subs_tail__" for a
+  // subscript tail.
+  static qdf::NbId const& ctor();
+  static qdf::NbId const& idTailCtor();
+  static qdf::NbId const& subsTailCtor();
 };
 
 }  // namespace veltrix::compiler::core

@@ -4,16 +4,31 @@
 
 namespace veltrix::compiler::core {
 
-Variable::Variable(Ident const& id, kerv::core::tmpl::Expressions<IdParenSubs> const& leadingPath,
-                   boost::optional<Arguments> tail, qdf::Range const& range)
+Variable::Variable(Ident const& id, IdSubsPath const& leadingPath, boost::optional<Arguments> tail,
+                   qdf::Range const& range)
     : RecordNode(std::in_place, id, leadingPath, std::move(tail), range) {}
 Variable::Variable(qdf::NbId const& id, qdf::Range const& range)
-    : RecordNode(std::in_place, Ident(id, range), kerv::core::tmpl::Expressions<IdParenSubs>(), boost::none, range) {}
+    : RecordNode(std::in_place, Ident(id, range), IdSubsPath(), boost::none, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(Variable);
 
 Ident const& Variable::id() const { return std::get<0>(fields()); }
-kerv::core::tmpl::Expressions<IdParenSubs> const& Variable::leadingPath() const { return std::get<1>(fields()); }
+IdSubsPath const& Variable::leadingPath() const { return std::get<1>(fields()); }
 boost::optional<Arguments> Variable::tail() const { return std::get<2>(fields()); }
 qdf::Range Variable::range() const { return std::get<3>(fields()).value(); }
+qdf::Location Variable::location() const { return std::get<3>(fields()).value().begin(); }
+bool Variable::isID() const { return leadingPath().empty() && !std::get<2>(fields()); }
+
+Variable make_variable(qdf::NbIdPath const& path, boost::optional<Arguments> tail, qdf::Range const& range) {
+  qdf::NbId const* const last = path.end() - 1;
+  IdSubsPath leadingPath;
+  for (qdf::NbId const* id = path.begin(); id != last; ++id)
+    leadingPath.push_back(IdParenSubs(Ident(*id, qdf::Range()), boost::none));
+  return Variable(Ident(*last, qdf::Range()), leadingPath, std::move(tail), range);
+}
+
+Variable make_variable(qdf::NbIdPath const& path, std::vector<Expr> const& args, qdf::Range const& range) {
+  std::vector<Subscript> const subscripts(args.begin(), args.end());
+  return make_variable(path, Arguments(subscripts, {}, qdf::Range()), range);
+}
 
 }  // namespace veltrix::compiler::core

@@ -1,14 +1,17 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/VeltrixFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
 
 VeltrixFunctionCall::VeltrixFunctionCall(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range)
-    : FunctionCallBase(std::in_place, path, std::vector<Expr>(), std::map<qdf::NbId, Expr>(), range, true) {}
+    : FunctionCallBase(path, range) {}
 VeltrixFunctionCall::VeltrixFunctionCall(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs,
                                          qdf::Range const& range)
-    : FunctionCallBase(std::in_place, path, posArgs, std::map<qdf::NbId, Expr>(), range, false) {}
+    : FunctionCallBase(path, posArgs, {}, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(VeltrixFunctionCall);
+
+qdf::NbId const& VeltrixFunctionCall::ctor() { return detail::reserved_name<"internal_veltrix_function_call__">(); }
 
 }  // namespace veltrix::compiler::core

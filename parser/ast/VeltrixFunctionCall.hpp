@@ -18,6 +18,9 @@ class VELTRIX_CORE_API VeltrixFunctionCall : public FunctionCallBase<VeltrixFunc
   VeltrixFunctionCall(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range);
   VeltrixFunctionCall(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(VeltrixFunctionCall);
+
+  // The reserved name "internal_veltrix_function_call__".
+  static qdf::NbId const& ctor();
 };
 
 }  // namespace veltrix::compiler::core

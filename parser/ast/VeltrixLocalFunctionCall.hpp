@@ -22,6 +22,9 @@ class VELTRIX_CORE_API VeltrixLocalFunctionCall : public FunctionCallBase<Veltri
                            qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(VeltrixLocalFunctionCall);
 
+  // The reserved name "internal_veltrix_local_function_call__".
+  static qdf::NbId const& ctor();
+
   qdf::NbId fcnId() const;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vald2/core/Value.hpp>
 #include <vector>
+#include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>

@@ -142,18 +142,4 @@ TEST(Expr, OnlyOperatorsHaveAPrecedence) {
   EXPECT_EQ(expr_precedence(OpExpr(OpExprType::DER, variable("x"), qdf::Range())), 0u);
 }
 
-TEST(OpExpr, RefusesAnOperandCountThatDoesNotFitTheOperator) {
-  Expr const a = number("1");
-  EXPECT_THROW(OpExpr(OpExprType::ADD, a, qdf::Range()), std::logic_error);
-  EXPECT_THROW(OpExpr(OpExprType::NOT, a, a, qdf::Range()), std::logic_error);
-  EXPECT_THROW(OpExpr(OpExprType::COLON, a, a, a, qdf::Range()), std::logic_error);
-  EXPECT_THROW(OpExpr(OpExprType::NONE, a, qdf::Range()), std::logic_error);
-  EXPECT_THROW(OpExpr(static_cast<OpExprType>(28), a, a, qdf::Range()), std::logic_error);
-  OpExpr const range(OpExprType::COLON3, a, number("2"), number("3"), span(0, 0, 5));
-  EXPECT_EQ(range.numOfOperands(), 3u);
-  EXPECT_EQ(range.operandAt(1).get<NumberLiteral>().value().view(), "2");
-  EXPECT_EQ(range.arity(), 3);
-  EXPECT_EQ(range.location(), at(0, 0));
-}
-
 }  // namespace

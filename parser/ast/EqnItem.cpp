@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/EqnItemLists.hpp>
+
+namespace veltrix::compiler::core {
+
+EqnItem::EqnItem() : TaggedUnion(Expr()) {}
+EqnItem::EqnItem(Expr expr) : TaggedUnion(std::move(expr)) {}
+EqnItem::EqnItem(EqnAssertion assertion) : TaggedUnion(std::move(assertion)) {}
+EqnItem::EqnItem(EqnItem const& other) = default;
+EqnItem::EqnItem(EqnItem&& other) = default;
+EqnItem& EqnItem::operator=(EqnItem other) {
+  TaggedUnion::operator=(std::move(other));
+  return *this;
+}
+EqnItem::~EqnItem() = default;
+
+void swap(EqnItem& a, EqnItem& b) {
+  EqnItem held(std::move(a));
+  a = std::move(b);
+  b = std::move(held);
+}
+
+qdf::Range eqnitem_range(EqnItem const& item) {
+  return item.visit([](auto const& held) -> qdf::Range {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(held)>, Expr>)
+      return expr_range(held);
+    else
+      return held.range();
+  });
+}
+
+qdf::Location eqnitem_location(EqnItem const& item) { return eqnitem_range(item).begin(); }
+
+unsigned long eqnitem_line(EqnItem const& item) { return eqnitem_location(item).lineColumn().line(); }
+
+namespace detail {
+
+namespace {
+
+bool is_expr(EqnItemHandle const& item) { return item.get().id() == EqnItem::index_of<Expr>; }
+
+// The held alternatives of kind T, in order.
+template <class T>
+std::vector<T> alternatives_of(std::vector<EqnItemHandle> const& items) {
+  std::vector<T> found;
+  for (EqnItemHandle const& item : items)
+    if (item.get().id() == EqnItem::index_of<T>) found.push_back(item.get().get<T>());
+  return found;
+}
+
+}  // namespace
+
+std::vector<EqnItemHandle> to_handles(std::vector<EqnItem> const& items) {
+  std::vector<EqnItemHandle> handles;
+  handles.reserve(items.size());
+  for (EqnItem const& item : items) handles.emplace_back(item);
+  return handles;
+}
+
+unsigned long count_exprs(std::vector<EqnItemHandle> const& items) {
+  return static_cast<unsigned long>(std::count_if(items.begin(), items.end(), is_expr));
+}
+
+std::vector<Expr> exprs_of(std::vector<EqnItemHandle> const& items) { return alternatives_of<Expr>(items); }
+
+std::vector<EqnAssertion> assertions_of(std::vector<EqnItemHandle> const& items) {
+  return alternatives_of<EqnAssertion>(items);
+}
+
+}  // namespace detail
+
+}  // namespace veltrix::compiler::core
