@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qdf/Range.hpp>
+#include <string>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
@@ -10,6 +11,7 @@
 
 namespace veltrix::compiler::core {
 
+class ToStringContext;
 // A parenthesised argument list: positional subscripts, then named
 // arguments, as x(1, :, n = 2).
 class VELTRIX_CORE_API Arguments : public detail::RecordNode<Arguments,
@@ -24,6 +26,8 @@ class VELTRIX_CORE_API Arguments : public detail::RecordNode<Arguments,
   std::vector<Subscript> const& posArgs() const;
   std::vector<NamedArgument> const& namedArgs() const;
   qdf::Range range() const;
+  // "(" the positional, then the named arguments, joined by ", " ")".
+  std::u16string string(ToStringContext const& context) const;
 };
 
 VELTRIX_CORE_API qdf::Range range(Arguments const& arguments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItemHandle.hpp>
@@ -8,6 +9,7 @@
 
 namespace veltrix::compiler::core {
 
+class ToStringContext;
 class EqnAssertion;
 
 // One "elseif condition, items" part of an if-expression; it has no range of
@@ -32,6 +34,8 @@ class VELTRIX_CORE_API ElseifBranch : public detail::RecordNode<ElseifBranch,
   unsigned long numOfEqnAssertions() const;
   std::vector<Expr> eqnExprs() const;
   std::vector<EqnAssertion> eqnAssertions() const;
+  // elseif condition, then each item and ";", at the context's indentation.
+  std::u16string string(ToStringContext const& context) const;
 };
 
 }  // namespace veltrix::compiler::core

@@ -18,6 +18,7 @@
 
 namespace veltrix::compiler::core {
 
+struct Indentation;
 class EqnAssertion;
 
 // Exchanges the four fields; messages of one kind exchange their fields,
@@ -125,6 +126,10 @@ class VELTRIX_CORE_API EqnAssertion {
   // and 2 InvalidValueForAssertAction, both at `location`; errors of the
   // conversion to integers pass through.
   static ActionType toActionType(vald2::core::Value const& value, qdf::Location const& location);
+
+  // assert(predicate, message, Action = action) after `indentation` blanks,
+  // printed with the default settings.
+  std::u16string string(Indentation indentation) const;
 
   friend void swap(EqnAssertion& a, EqnAssertion& b);
 

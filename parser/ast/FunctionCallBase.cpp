@@ -1,5 +1,8 @@
+#include <veltrix/compiler/core/parser/ast/Arguments.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/FunctionCallBase.hpp>
+#include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
+#include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
 
 namespace veltrix::compiler::core {
@@ -33,6 +36,14 @@ qdf::Range const& FunctionCallBase<Call, Extra...>::range() const {
 template <class Call, class... Extra>
 bool FunctionCallBase<Call, Extra...>::noArgs() const {
   return std::get<4>(this->fields());
+}
+template <class Call, class... Extra>
+boost::optional<Arguments> FunctionCallBase<Call, Extra...>::arguments() const {
+  if (noArgs()) return boost::none;
+  std::vector<Subscript> const positional(posArgs().begin(), posArgs().end());
+  std::vector<NamedArgument> named;
+  for (auto const& [name, value] : namedArgs()) named.emplace_back(Variable(name, qdf::Range()), value, false);
+  return Arguments(positional, named, qdf::Range());
 }
 
 template class FunctionCallBase<NativeFunctionCall>;

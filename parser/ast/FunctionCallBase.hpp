@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/optional.hpp>
 #include <map>
 #include <qdf/NbId.hpp>
 #include <qdf/NbIdPath.hpp>
@@ -11,6 +12,7 @@
 
 namespace veltrix::compiler::core {
 
+class Arguments;
 class Expr;
 
 // The record of the four call kinds, then the kind's own fields (`Extra`).
@@ -34,6 +36,10 @@ class VELTRIX_CORE_API FunctionCallBase
   std::map<qdf::NbId, Expr> const& namedArgs() const;
   qdf::Range const& range() const;
   bool noArgs() const;
+  // The arguments as the tail of a variable, in new records: the positional
+  // ones, then the named ones in the order of their names, written with "=";
+  // none when the call was written without an argument list.
+  boost::optional<Arguments> arguments() const;
 
  protected:
   // Written without an argument list: noArgs, no arguments.

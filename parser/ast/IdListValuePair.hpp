@@ -2,6 +2,7 @@
 
 #include <kerv/core/tmpl/Expressions.hpp>
 #include <qdf/Location.hpp>
+#include <string>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
@@ -9,6 +10,7 @@
 
 namespace veltrix::compiler::core {
 
+class ToStringContext;
 // identifier list = value (or := value): a declaration of a let-expression,
 // of a definitions block or of a model item, with one or several left sides.
 class VELTRIX_CORE_API IdListValuePair
@@ -29,6 +31,9 @@ class VELTRIX_CORE_API IdListValuePair
   // Where the first entry begins; the default location for an empty list,
   // which source text never gives.
   qdf::Location location() const;
+  // The identifiers (in brackets unless there is one), " = " or " := " and
+  // the value, at the context's indentation.
+  std::u16string string(ToStringContext const& context) const;
 };
 
 // The number of entries that are identifiers, not placeholders.

@@ -4,12 +4,14 @@
 #include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <qdf/TableString.hpp>
+#include <string>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
 
+class ToStringContext;
 class Token;
 
 // An identifier with its source range; two identifiers are equal when their
@@ -29,6 +31,8 @@ class VELTRIX_CORE_API Ident : public detail::RecordNode<Ident,
   // The begin of the range.
   qdf::Location location() const;
   unsigned long line() const;
+  // The identifier text; the context is not consulted.
+  std::u16string string(ToStringContext const& context) const;
 };
 
 // 0 when the texts are equal, 1 when `a` orders first, 2 when `b` does:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qdf/Location.hpp>
+#include <string>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
@@ -8,6 +9,7 @@
 
 namespace veltrix::compiler::core {
 
+class ToStringContext;
 class Expr;
 
 // name = value: an attribute, a field of a structure-like array, a for-loop
@@ -31,6 +33,8 @@ class VELTRIX_CORE_API IdentValuePair
   // Where the identifier begins (not rightLocation()).
   qdf::Location location() const;
   unsigned long line() const;
+  // name = value under a default context.
+  std::u16string string() const;
 };
 
 }  // namespace veltrix::compiler::core

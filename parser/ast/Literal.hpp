@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <qdf/NumberString.hpp>
 #include <qdf/Range.hpp>
 #include <quant2/core/ExprString.hpp>
@@ -16,9 +17,18 @@ class Token;
 // How a literal prints: the number text as written; the character vector
 // between single quotes with each single quote doubled; the unit text
 // between single quotes.
-struct SimpleOutputter {};
-struct CharacterVectorOutputter {};
-struct SingleQuoteOutputter {};
+struct VELTRIX_CORE_API SimpleOutputter {
+  static void append(std::u16string& out, qdf::NumberString const& number);
+};
+struct VELTRIX_CORE_API CharacterVectorOutputter {
+  static void append(std::u16string& out, std::u16string const& text);
+  void operator()(std::basic_ostream<char16_t>& out, std::u16string const& text) const;
+  // The text in the local narrow encoding.
+  void operator()(std::ostream& out, std::u16string const& text) const;
+};
+struct VELTRIX_CORE_API SingleQuoteOutputter {
+  static void append(std::u16string& out, quant2::core::ExprString const& unit);
+};
 
 // A literal held by value (inside Expr and inside the records of unit and
 // value expressions): the value and its source range. `Outputter` only

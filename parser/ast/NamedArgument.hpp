@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qdf/Location.hpp>
+#include <string>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentNameHandle.hpp>
@@ -8,6 +9,7 @@
 
 namespace veltrix::compiler::core {
 
+class ToStringContext;
 // name = value (or name := value) in an argument list.
 class VELTRIX_CORE_API NamedArgument : public detail::RecordNode<NamedArgument,
                                                                  NamedArgumentNameHandle,  // name
@@ -23,6 +25,8 @@ class VELTRIX_CORE_API NamedArgument : public detail::RecordNode<NamedArgument,
   bool colonEquals() const;
   // Where the name begins.
   qdf::Location location() const;
+  // name = value, or name := value.
+  std::u16string string(ToStringContext const& context) const;
 };
 
 }  // namespace veltrix::compiler::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qdf/Range.hpp>
+#include <string>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
@@ -9,6 +10,7 @@
 
 namespace veltrix::compiler::core {
 
+class ToStringContext;
 // A parenthesised subscript list without named arguments, as the (1, :) of
 // a(1, :).b.
 class VELTRIX_CORE_API ParenSubs : public detail::RecordNode<ParenSubs,
@@ -20,6 +22,8 @@ class VELTRIX_CORE_API ParenSubs : public detail::RecordNode<ParenSubs,
 
   std::vector<Subscript> const& subs() const;
   qdf::Range range() const;
+  // "(" the subscripts joined by ", " ")".
+  std::u16string string(ToStringContext const& context) const;
 };
 
 }  // namespace veltrix::compiler::core

@@ -3,11 +3,13 @@
 #include <boost/shared_ptr.hpp>
 #include <cstdint>
 #include <qdf/Location.hpp>
+#include <string>
 #include <utility>
 #include <veltrix/compiler/core/export.hpp>
 
 namespace veltrix::compiler::core {
 
+class ToStringContext;
 class Expr;
 
 // One positional subscript or argument: the colon ":" or an expression. A
@@ -27,6 +29,8 @@ class VELTRIX_CORE_API Subscript {
   // Null for a colon.
   boost::shared_ptr<Expr> expr() const noexcept { return expr_; }
   qdf::Location location() const { return location_; }
+  // ":", or the expression at indentation 0.
+  std::u16string string(ToStringContext context) const;
 
   // A subscript that shares nothing with this one.
   Subscript copy() const;

@@ -13,6 +13,11 @@
 
 namespace veltrix::compiler::core::detail {
 
+// Frees `record` through `destroy`. A record freed while another is being
+// freed on this thread waits in a list until that one is done, so releasing
+// the last handle of a deeply nested tree takes constant stack depth.
+void destroy_record(void* record, void (*destroy)(void*) noexcept) noexcept;
+
 template <class... Fields>
 struct Record {
   std::tuple<Fields...> fields;
@@ -56,7 +61,8 @@ template <class T, class... Fields>
 void RecordNode<T, Fields...>::release() noexcept {
   // The last release must see every write made through the other handles
   // before it destroys the fields.
-  if (record_ && record_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete record_;
+  if (record_ && record_->count.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    destroy_record(record_, [](void* record) noexcept { delete static_cast<RecordType*>(record); });
 }
 
 template <class T, class... Fields>

@@ -130,4 +130,12 @@ TEST(ExprHandle, TakesOverAGivenExpressionButNoEmptyPointer) {
   EXPECT_EQ(fromMove.get().get<NumberLiteral>().value().view(), "4");
 }
 
+TEST(RecordNode, ReleasingADeepTreeTakesConstantStack) {
+  // Far deeper than the stack could take if each level freed the next.
+  Expr chain = variable("t");
+  for (int i = 0; i < 200000; ++i) chain = OpExpr(OpExprType::ADD, chain, number("1"), qdf::Range());
+  chain = Expr();
+  EXPECT_EQ(chain.id(), Expr::index_of<Time>);
+}
+
 }  // namespace
