@@ -235,9 +235,7 @@ TEST(ExprPrinter, TheLetBodyKeepsItsOwnNamesUnmapped) {
 }
 
 TEST(ExprPrinter, ALongSumPrintsOnTheDefaultStack) {
-  // Kept until the process ends: this test is about printing, and the
-  // release of a tree this deep is not yet free of recursion.
-  static Expr& sum = *new Expr(v("a"));
+  Expr sum = v("a");
   for (int i = 1; i < 10000; ++i) sum = op(T::ADD, sum, v("a"));
   std::u16string const text = to_string(sum);
   EXPECT_EQ(text.size(), 10000u * 4 - 3);
