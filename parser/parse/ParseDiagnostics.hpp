@@ -63,6 +63,43 @@ VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, EmptyIndices, std::u16string);
 // Arguments: "file:line:column", the name of the completed function.
 VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, StatementNotInAFunction, std::u16string, std::u16string);
 
+// Syntax errors the error hook names from the token the parser could not
+// take. Each is located at that token, except MissingEnd, which is located
+// at the keyword of the innermost construct still open; the first argument
+// is "file:line:column".
+//
+// The input ends while a function is open after another one was completed.
+// Second argument: the name of the completed function.
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, MixedClosedAndOpenFunctionDefs, std::u16string, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, MissingEnd, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IncompleteStatement, std::u16string);
+// Keywords where none of their kind may stand, outside equations.
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IllegalFunctionDefinition, std::u16string);
+// "function" inside a function that is still open.
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, FunctionDef, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IllegalModelDefinition, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IllegalEquationDefinition, std::u16string);
+// Second argument: the keyword as written.
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IllegalReservedKeywordUsage, std::u16string, std::u16string);
+// Other tokens outside equations.
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, ImproperGrouping, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, InvalidLhsOfAssignment, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, UnbalancedParens, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, UnexpectedSep, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, MissingOperator, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, UnterminatedString, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, UnterminatedStringLiteral, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, UnterminatedBlockComment, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IllegalCharacter, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, ParenthesisDepth, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, DeepNestFcns, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, DeepStatements, std::u16string);
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, DeepBlockComments, std::u16string);
+// Tokens inside equations.
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IllegalEquationOperator, std::u16string);
+// Second argument: the keyword as written.
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IllegalEquationControlFlow, std::u16string, std::u16string);
+
 // A syntax error nothing more specific applies to. Arguments:
 // "file:line:column", the driver's message.
 VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, BisonSyntaxError, std::u16string, std::string);

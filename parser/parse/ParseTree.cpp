@@ -1,7 +1,9 @@
+#include <boost/container/small_vector.hpp>
 #include <boost/make_shared.hpp>
 #include <cassert>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/NonTerminalData.hpp>
@@ -18,40 +20,57 @@ boost::shared_ptr<ParseTreeData> const& default_data() {
   return data;
 }
 
-std::vector<ParseTree> copy_children(ParseTree const* children, std::size_t n) {
+NonTerminalData::Children copy_children(ParseTree const* children, std::size_t n) {
   if (children == nullptr && n != 0) throw std::logic_error("Internal error: parse tree children missing.");
-  return std::vector<ParseTree>(children, children + n);
+  return NonTerminalData::Children(children, children + n);
+}
+
+// Appends the members of the list `root` to `out` (see ParseTree::roll). A
+// work list in place of recursion: a list of many items is a chain of as many
+// nested nodes.
+template <class Members>
+void roll_into(ParseTree const& root, NonTerminal::Value code, Members& out) {
+  boost::container::small_vector<ParseTree const*, 32> pending{&root};
+  while (!pending.empty()) {
+    ParseTree const& tree = *pending.back();
+    pending.pop_back();
+    if (tree.isNonTerminalType(code)) {
+      for (std::size_t i = tree.count(); i-- > 0;) pending.push_back(&tree.child(i));
+    } else {
+      out.push_back(tree);
+    }
+  }
 }
 
 }  // namespace
 
 boost::shared_ptr<ParseTreeData> const ParseTree::DEFAULT_DATA = default_data();
 
-ParseTree::ParseTree() : data_(default_data()) {}
+ParseTreeData const& ParseTree::defaultNode() { return *default_data(); }
 
 ParseTree::ParseTree(Token const& token) : data_(boost::make_shared<TerminalData>(token)) {}
 
 ParseTree::ParseTree(NonTerminal::Value code, ParseTree const* children, std::size_t n)
-    : ParseTree(code, copy_children(children, n)) {}
+    : ParseTree(NonTerminalData::make(code, copy_children(children, n))) {}
 
 ParseTree::ParseTree(NonTerminal::Value code, std::vector<ParseTree> children)
-    : data_(boost::make_shared<NonTerminalData>(code, std::move(children))) {}
+    : ParseTree(NonTerminalData::make(code, children)) {}
 
 ParseTreeData& ParseTree::data() {
   // The clone is made before the handle lets go, so a failed allocation
   // leaves the handle on its old node.
-  if (data_.use_count() != 1) data_ = boost::shared_ptr<ParseTreeData>(data_->clone());
+  if (data_.use_count() != 1) data_ = boost::shared_ptr<ParseTreeData>(std::as_const(*this).data().clone());
   return *data_;
 }
 
-Token const& ParseTree::token() const { return data_->token(); }
-NonTerminal::Value ParseTree::code() const { return data_->code(); }
-std::size_t ParseTree::count() const { return data_->count(); }
-ParseTree const& ParseTree::child(std::size_t i) const { return data_->child(i); }
-ParseTree ParseTree::trim(std::size_t n) const { return data_->trim(n); }
-void ParseTree::visit(ParseTreeVisitor& visitor) const { data_->visit(visitor); }
-Token const* ParseTree::left() const { return data_->left(); }
-Token const* ParseTree::right() const { return data_->right(); }
+Token const& ParseTree::token() const { return data().token(); }
+NonTerminal::Value ParseTree::code() const { return data().code(); }
+std::size_t ParseTree::count() const { return data().count(); }
+ParseTree const& ParseTree::child(std::size_t i) const { return data().child(i); }
+ParseTree ParseTree::trim(std::size_t n) const { return data().trim(n); }
+void ParseTree::visit(ParseTreeVisitor& visitor) const { data().visit(visitor); }
+Token const* ParseTree::left() const { return data().left(); }
+Token const* ParseTree::right() const { return data().right(); }
 
 bool ParseTree::isTerminalType(TokenId::Value code) const {
   return type() == ParseTreeData::TERMINAL && token().code() == code;
@@ -69,9 +88,9 @@ qdf::Location const& ParseTree::location() const {
 
 unsigned long ParseTree::line() const { return location().lineColumn().line(); }
 
-bool ParseTree::equal(ParseTree const& other) const { return data_->equal(*other.data_); }
+bool ParseTree::equal(ParseTree const& other) const { return data().equal(other.data()); }
 
-void ParseTree::out(std::ostream& os, std::size_t indent) const { data_->out(os, indent); }
+void ParseTree::out(std::ostream& os, std::size_t indent) const { data().out(os, indent); }
 
 std::string ParseTree::getText() const {
   std::ostringstream text;
@@ -80,25 +99,15 @@ std::string ParseTree::getText() const {
 }
 
 void ParseTree::roll(NonTerminal::Value code, std::vector<ParseTree>& out) const {
-  // A work list in place of recursion: a list of many items is a chain of as
-  // many nested nodes.
+  // `out` may hold this very handle, which growing it would move.
   ParseTree const root = *this;
-  std::vector<ParseTree const*> pending{&root};
-  while (!pending.empty()) {
-    ParseTree const& tree = *pending.back();
-    pending.pop_back();
-    if (tree.isNonTerminalType(code)) {
-      for (std::size_t i = tree.count(); i-- > 0;) pending.push_back(&tree.child(i));
-    } else {
-      out.push_back(tree);
-    }
-  }
+  roll_into(root, code, out);
 }
 
 ParseTree ParseTree::roll() const {
-  std::vector<ParseTree> members;
-  roll(code(), members);
-  return ParseTree(code(), std::move(members));
+  NonTerminalData::Children members;
+  roll_into(*this, code(), members);
+  return NonTerminalData::make(code(), std::move(members));
 }
 
 int compare(ParseTree const& a, ParseTree const& b) { return a.data().compare(b.data()); }

@@ -31,17 +31,17 @@ class VELTRIX_CORE_API ParseTree {
   // The terminal over Token() that every default-constructed tree shares.
   static boost::shared_ptr<ParseTreeData> const DEFAULT_DATA;
 
-  ParseTree();
+  ParseTree() noexcept = default;
   explicit ParseTree(Token const& token);
   // Copies the n handles at `children` (which may be null when n is 0).
   ParseTree(NonTerminal::Value code, ParseTree const* children, std::size_t n);
   ParseTree(NonTerminal::Value code, std::vector<ParseTree> children);
 
-  ParseTreeData const& data() const { return *data_; }
+  ParseTreeData const& data() const { return data_ ? *data_ : defaultNode(); }
   // The node for writing: cloned first when another handle shares it.
   ParseTreeData& data();
 
-  ParseTreeData::Type type() const { return data_->type(); }
+  ParseTreeData::Type type() const { return data().type(); }
   Token const& token() const;
   NonTerminal::Value code() const;
   std::size_t count() const;
@@ -86,6 +86,11 @@ class VELTRIX_CORE_API ParseTree {
 
   explicit ParseTree(boost::shared_ptr<ParseTreeData> data) : data_(std::move(data)) {}
 
+  // The node behind DEFAULT_DATA, which a handle without a node stands for.
+  static ParseTreeData const& defaultNode();
+
+  // Null for the default tree, so that making, moving and dropping default
+  // trees (as the driver's stack does for every symbol) touches no count.
   boost::shared_ptr<ParseTreeData> data_;
 };
 

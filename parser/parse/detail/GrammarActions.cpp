@@ -53,16 +53,6 @@ void startParse(ParserImpl& impl) {
   impl.inEquations = false;
 }
 
-ParseTree node(NonTerminal::Value code, std::initializer_list<ParseTree> children) {
-  return ParseTree(code, std::vector<ParseTree>(children));
-}
-
-ParseTree nodeThen(NonTerminal::Value code, std::initializer_list<ParseTree> children, ParseTree const& list) {
-  std::vector<ParseTree> all(children);
-  list.roll(list.code(), all);
-  return ParseTree(code, std::move(all));
-}
-
 ParseTree recoded(ParseTree const& terminal, TokenId::Value code) { return ParseTree(terminal.token().recode(code)); }
 
 ParseTree identifierAt(ParseTree const& terminal, std::u16string_view text) {

@@ -11,6 +11,7 @@
 #include <veltrix/compiler/core/parser/parse/NonTerminal.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/TokenId.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/NodeBuilders.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -25,13 +26,6 @@ namespace grammar {
 // inside equations.
 void startParse(ParserImpl& impl);
 
-// Name(a, b, ...): a nonterminal over the children in order.
-ParseTree node(NonTerminal::Value code, std::initializer_list<ParseTree> children);
-// Name(a, b, ..., then every child of roll(list)): Model and VLXFunction,
-// whose sections become children of their own.
-ParseTree nodeThen(NonTerminal::Value code, std::initializer_list<ParseTree> children, ParseTree const& list);
-// A list built by left recursion as one flat node.
-inline ParseTree roll(ParseTree const& list) { return list.roll(); }
 // KeywordAsId: MODE | INITIAL | ENTRY: the keyword's token recoded, text and
 // place kept.
 ParseTree recoded(ParseTree const& terminal, TokenId::Value code);
@@ -47,13 +41,18 @@ ParseTree endWordAs(ParseTree const& terminal, TokenId::Value code);
 qdf::Location const& locationOf(ParserImpl const& impl, ParseTree const& where);
 qdf::Location const& currentLocation(ParserImpl const& impl);
 
-// Throws the located parse diagnostic: "file:line:column" of `location`,
-// then the further arguments.
+// The located parse diagnostic: "file:line:column" of `location`, then the
+// further arguments.
 template <class Diagnostic, class... Texts>
-[[noreturn]] void raiseAtLocation(qdf::Location const& location, Texts&&... texts) {
-  throw qdf::LocationException(
+qdf::LocationException diagnosticAt(qdf::Location const& location, Texts&&... texts) {
+  return qdf::LocationException(
       qdf::Message(Diagnostic(qdf::LocationException::loc2str(location, true), std::forward<Texts>(texts)...)),
       location, true);
+}
+
+template <class Diagnostic, class... Texts>
+[[noreturn]] void raiseAtLocation(qdf::Location const& location, Texts&&... texts) {
+  throw diagnosticAt<Diagnostic>(location, std::forward<Texts>(texts)...);
 }
 
 // "error D at $k".

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bedrock/core/diag.hpp>
+#include <boost/make_shared.hpp>
 #include <cassert>
 #include <iterator>
 #include <ostream>
@@ -10,7 +11,11 @@
 namespace veltrix::compiler::core {
 
 NonTerminalData::~NonTerminalData() {
-  std::vector<ParseTree> pending = std::move(children_);
+  // Room for the pending subtrees of an ordinary expression without a heap
+  // block of its own.
+  boost::container::small_vector<ParseTree, 32> pending(std::make_move_iterator(children_.begin()),
+                                                        std::make_move_iterator(children_.end()));
+  children_.clear();
   while (!pending.empty()) {
     ParseTree tree = std::move(pending.back());
     pending.pop_back();
@@ -22,6 +27,14 @@ NonTerminalData::~NonTerminalData() {
       children.clear();
     }
   }
+}
+
+ParseTree NonTerminalData::make(NonTerminal::Value code, std::span<ParseTree> children) {
+  return make(code, Children(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end())));
+}
+
+ParseTree NonTerminalData::make(NonTerminal::Value code, Children children) {
+  return ParseTree(boost::make_shared<NonTerminalData>(code, std::move(children)));
 }
 
 Token const& NonTerminalData::token() const { BEDROCK_TERMINATE("non-terminal"); }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <boost/container/small_vector.hpp>
+#include <span>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/ParseTreeDataShim.hpp>
 
@@ -10,13 +11,19 @@ namespace veltrix::compiler::core {
 class NonTerminalData final : public ParseTreeDataShim<NonTerminalData> {
  public:
   static constexpr Type TYPE = NONTERMINAL;
+  // Most nodes have up to three children; those are kept in the node itself,
+  // so that a node costs one allocation.
+  using Children = boost::container::small_vector<ParseTree, 3>;
 
-  NonTerminalData(NonTerminal::Value code, std::vector<ParseTree> children)
-      : code_(code), children_(std::move(children)) {}
+  NonTerminalData(NonTerminal::Value code, Children children) : code_(code), children_(std::move(children)) {}
   NonTerminalData(NonTerminalData const&) = default;
   // Releases the subtrees this node alone owns with a work list, so that a
   // long chain of nodes does not recurse once per node.
   ~NonTerminalData() override;
+
+  // The nonterminal of `code` over `children`, which are moved from.
+  static ParseTree make(NonTerminal::Value code, std::span<ParseTree> children);
+  static ParseTree make(NonTerminal::Value code, Children children);
 
   // A nonterminal has no token: this stops the process.
   Token const& token() const override;
@@ -40,7 +47,7 @@ class NonTerminalData final : public ParseTreeDataShim<NonTerminalData> {
 
  private:
   NonTerminal::Value code_;
-  std::vector<ParseTree> children_;
+  Children children_;
 };
 
 }  // namespace veltrix::compiler::core

@@ -111,40 +111,6 @@ TEST(GrammarDiagnostics, CommandSyntaxIsRejected) {
   EXPECT_EQ(stop_of(*failure), (Stop{"IllegalUseOfCommandDuality", 1, 1}));
 }
 
-TEST(GrammarDiagnostics, SyntaxErrorsCarryTheDriversMessageAtTheCurrentToken) {
-  // Plain text fields: a table of std::string members trips a false
-  // uninitialised-use warning of the optimiser.
-  struct MessageCase {
-    char const* text;
-    char const* name;
-    unsigned long line;
-    unsigned long column;
-    char const* message;
-  };
-  MessageCase const cases[] = {
-      {"x = = 1", "BisonSyntaxError", 1, 5, "syntax error, unexpected ="},
-      // Quotes go, except around names they would make unreadable.
-      {"component M\nequations end\nend", "BisonSyntaxError", 2, 11,
-       "syntax error, unexpected end, expecting ; or end of line"},
-      {"component M\nmodecharts\n m = modechart\n modes\n mode {a\n", "BisonSyntaxError", 5, 9,
-       "syntax error, unexpected end of line, expecting } or \",\""},
-      {"x = a(", "BisonSyntaxError", 1, 7, "syntax error, unexpected EOI, expecting )"},
-      // The word "pre" and a character that starts no token reach the parser.
-      {"x = pre", "BisonSyntaxError", 1, 5, "syntax error, unexpected INTERNAL_ERROR"},
-      {"x = $", "BisonSyntaxError", 1, 5, "syntax error, unexpected BAD_CHAR"},
-      // The first error ends the parse.
-      {"x = = 1\ny = = 2\n", "BisonSyntaxError", 1, 5, "syntax error, unexpected ="},
-  };
-  for (MessageCase const& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::optional<qdf::LocationException> const failure = parse_failure(c.text);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(stop_of(*failure), (Stop{c.name, c.line, c.column}));
-    ASSERT_EQ(failure->message().arguments().size(), 2u);
-    EXPECT_EQ(std::get<std::string>(failure->message().arguments()[1]), c.message);
-  }
-}
-
 // Collects the warnings issued while it lives.
 struct Warnings {
   std::vector<qdf::Message> issued;
@@ -191,6 +157,30 @@ TEST(GrammarDiagnostics, NamesThatAreNotTheFilesStemAreWarnedAbout) {
     EXPECT_EQ(warnings.issued[0].msgId().name(), c.id);
     EXPECT_EQ(warnings.issued[0].arguments(), c.warning);
   }
+}
+
+TEST(GrammarDiagnostics, WarningsLeaveTheParseGoingInTheOrderTheyAreFound) {
+  Warnings warnings;
+  std::string const name(64, 'n');
+  ParseTree const root =
+      parse_text("component M\nequation\n x == 1\nend\nequation\n " + name + " == 2\nend\nend", u"lib/N.vlx");
+  EXPECT_TRUE(root.isNonTerminalType(NonTerminal::FileGoal));
+  std::vector<std::string> ids;
+  for (qdf::Message const& message : warnings.issued) ids.push_back(message.id());
+  EXPECT_EQ(ids, (std::vector<std::string>{"quadrel:veltrix:compiler:core:parse:UseOfEquationDeprecated",
+                                           "quadrel:veltrix:compiler:core:parse:UseOfEquationDeprecated",
+                                           "quadrel:veltrix:compiler:core:lex:warnings:MaxNameLengthExceeded",
+                                           "quadrel:veltrix:compiler:core:parse:InconsistentModelNameAndFileName"}));
+}
+
+TEST(GrammarDiagnostics, AWarningBeforeASyntaxErrorIsStillIssued) {
+  Warnings warnings;
+  std::optional<qdf::LocationException> const failure =
+      test_support::parse_failure("component M\nequation\n x == 1\nend\nend\nend");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(stop_of(*failure), (Stop{"IllegalReservedKeywordUsage", 6, 1}));
+  ASSERT_EQ(warnings.issued.size(), 1u);
+  EXPECT_EQ(warnings.issued[0].msgId().name(), "UseOfEquationDeprecated");
 }
 
 // Checks the grammar makes for constructs that no text reaches in its

@@ -1,3 +1,6 @@
+// GCC 12 reports false uninitialised uses inside <regex> in optimised builds.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <bit>

@@ -1,0 +1,96 @@
+// Feeds arbitrary bytes to the parser. The first byte chooses the form of
+// the text: odd, UTF-16 from the following bytes taken in little-endian
+// pairs; even, ASCII from the following bytes with their top bit cleared.
+// Every text must either parse or end with a qdf::MessageException;
+// anything else is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <qdf/AsciiString.hpp>
+#include <qdf/Exception.hpp>
+#include <qdf/FileBuffer.hpp>
+#include <qdf/FileName.hpp>
+#include <qdf/Warning.hpp>
+#include <string>
+#include <vector>
+#include <veltrix/compiler/core/parser/parse/MarkupListener.hpp>
+#include <veltrix/compiler/core/parser/parse/NonTerminal.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTreeVisitor.hpp>
+#include <veltrix/compiler/core/parser/parse/Parser.hpp>
+#include <veltrix/compiler/core/parser/parse/Token.hpp>
+#include <veltrix/compiler/core/parser/parse/TokenId.hpp>
+
+namespace {
+
+using namespace veltrix::compiler::core;
+
+// A file name, so that the name-against-file warnings take part.
+qdf::FileName const& fileName() {
+  static qdf::FileName const name(u"lib/Fuzz.vlx");
+  return name;
+}
+
+Parser parserFor(std::uint8_t const* data, std::size_t size) {
+  if ((data[0] & 1) != 0) {
+    auto text = std::make_shared<std::vector<char16_t>>();
+    for (std::size_t i = 1; i + 1 < size; i += 2) text->push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
+    return Parser(qdf::FileBuffer<char16_t>(fileName(), std::move(text)));
+  }
+  std::string text(reinterpret_cast<char const*>(data) + 1, size - 1);
+  for (char& c : text) c = static_cast<char>(c & 0x7f);
+  return Parser(qdf::AsciiString(text), fileName());
+}
+
+// Reads every comment, so that its text and position are made.
+class Comments : public MarkupListener {
+ public:
+  void notify(std::u16string const& text, qdf::LineColumn const& position) override {
+    seen_ += text.size() + position.line();
+  }
+  std::unique_ptr<MarkupListener> clone() const override { return std::make_unique<Comments>(*this); }
+
+ private:
+  std::size_t seen_ = 0;
+};
+
+// Reads every token of the tree.
+struct AllTokens : ParseTreeVisitor {
+  bool wants(TokenId::Value) override { return true; }
+  void visit(Token const& token) override { text += token.text().size(); }
+  std::size_t text = 0;
+};
+
+// A token the lexer hands the parser always carries a code of the table.
+void checkToken(Token const& token) {
+  if (TokenId::toString(token.code()) == nullptr) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Warnings are part of a parse that goes on; they are read, not printed.
+  qdf::Warning::get().setHandler([](qdf::Message const& message) { (void)message.id(); });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
+  if (size == 0) return 0;
+  try {
+    Parser parser = parserFor(data, size);
+    parser.tokenListener(checkToken);
+    parser.markupListener(Comments());
+    ParseTree const tree = parser.parse();
+    // A parse that reports success has the tree of a whole file.
+    if (!tree.isNonTerminalType(NonTerminal::FileGoal)) std::abort();
+    AllTokens tokens;
+    tree.visit(tokens);
+  } catch (qdf::MessageException const& failure) {
+    // The diagnostic must be complete enough to be told.
+    (void)failure.message().id();
+  } catch (...) {
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <veltrix/compiler/core/parser/parse/NonTerminal.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/NonTerminalData.hpp>
+
+namespace veltrix::compiler::core::grammar {
+
+// The node builders of the grammar actions. The children arrive in a
+// temporary array and are moved into the node, so that a value the driver
+// hands over costs no reference count.
+
+// Name(): a nonterminal without children.
+inline ParseTree node(NonTerminal::Value code) { return NonTerminalData::make(code, NonTerminalData::Children()); }
+
+// Name(a, b, ...): a nonterminal over the children in order.
+template <std::size_t N>
+ParseTree node(NonTerminal::Value code, ParseTree (&&children)[N]) {
+  return NonTerminalData::make(code, std::span<ParseTree>(children));
+}
+
+// Name(a, b, ..., then every child of roll(list)): Model and VLXFunction,
+// whose sections become children of their own.
+ParseTree nodeThen(NonTerminal::Value code, std::span<ParseTree> children, ParseTree const& list);
+
+template <std::size_t N>
+ParseTree nodeThen(NonTerminal::Value code, ParseTree (&&children)[N], ParseTree const& list) {
+  return nodeThen(code, std::span<ParseTree>(children), list);
+}
+
+// A list built by left recursion as one flat node.
+inline ParseTree roll(ParseTree const& list) { return list.roll(); }
+
+}  // namespace veltrix::compiler::core::grammar
