@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <kerv/core/Array.hpp>
 #include <qdf/Location.hpp>
@@ -8,6 +10,7 @@
 #include <qdf/Range.hpp>
 #include <quant2/core/Expr.hpp>
 #include <quant2/core/Factors.hpp>
+#include <stdexcept>
 #include <string>
 #include <vald2/core/Value.hpp>
 #include <vector>
@@ -99,6 +102,17 @@ inline std::vector<Expr> one_of_each_kind() {
                                                                               boost::none)},
                 boost::none, r(23)),
   };
+}
+
+// Expects `operation` to raise std::logic_error with exactly `text`.
+template <class Operation>
+void expect_logic_error(Operation&& operation, char const* text) {
+  try {
+    operation();
+    ADD_FAILURE() << "no exception";
+  } catch (std::logic_error const& error) {
+    EXPECT_STREQ(error.what(), text);
+  }
 }
 
 }  // namespace ast_test

@@ -74,18 +74,10 @@ TEST(EqnItem, RangeLocationAndLineComeFromTheHeldValue) {
 TEST(EqnItem, AnImpossibleIndexIsRefused) {
   EqnItem item = assertion("p");
   TaggedUnionTestHook::setIndex(item, 2);
-  auto const expectLogicError = [](auto&& operation, char const* text) {
-    try {
-      operation();
-      ADD_FAILURE() << "no exception";
-    } catch (std::logic_error const& error) {
-      EXPECT_STREQ(error.what(), text);
-    }
-  };
-  expectLogicError([&] { EqnItem copy(item); }, "bad visit");
-  expectLogicError([&] { EqnItem moved(std::move(item)); }, "bad visit");
-  expectLogicError([&] { eqnitem_range(item); }, "invalid visit");
-  expectLogicError([&] { eqnitem_line(item); }, "invalid visit");
+  expect_logic_error([&] { EqnItem copy(item); }, "bad visit");
+  expect_logic_error([&] { EqnItem moved(std::move(item)); }, "bad visit");
+  expect_logic_error([&] { eqnitem_range(item); }, "invalid visit");
+  expect_logic_error([&] { eqnitem_line(item); }, "invalid visit");
   TaggedUnionTestHook::setIndex(item, 1);
   EXPECT_STREQ(predicate_name(item), "p");
 }

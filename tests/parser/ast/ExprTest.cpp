@@ -63,25 +63,17 @@ TEST(Expr, GetOnAnotherKindNamesTheWantedType) {
 TEST(Expr, AnImpossibleIndexIsRefusedByCopyMoveAndEveryVisit) {
   Expr e = OpExpr(OpExprType::NOT, number("1"), qdf::Range());
   TaggedUnionTestHook::setIndex(e, 24);
-  auto const expectLogicError = [](auto&& operation, char const* text) {
-    try {
-      operation();
-      ADD_FAILURE() << "no exception";
-    } catch (std::logic_error const& error) {
-      EXPECT_STREQ(error.what(), text);
-    }
-  };
-  expectLogicError([&] { Expr copy(e); }, "bad visit");
-  expectLogicError([&] { Expr moved(std::move(e)); }, "bad visit");
-  expectLogicError(
+  expect_logic_error([&] { Expr copy(e); }, "bad visit");
+  expect_logic_error([&] { Expr moved(std::move(e)); }, "bad visit");
+  expect_logic_error(
       [&] {
         Expr target;
         target = e;
       },
       "bad visit");
-  expectLogicError([&] { expr_range(e); }, "invalid visit");
-  expectLogicError([&] { expr_precedence(e); }, "invalid visit");
-  expectLogicError([&] { e.visit([](auto const&) {}); }, "invalid visit");
+  expect_logic_error([&] { expr_range(e); }, "invalid visit");
+  expect_logic_error([&] { expr_precedence(e); }, "invalid visit");
+  expect_logic_error([&] { e.visit([](auto const&) {}); }, "invalid visit");
   EXPECT_THROW(e.get<OpExpr>(), qdf::BadGet);
   // The refused move left the operator in place.
   TaggedUnionTestHook::setIndex(e, 12);
