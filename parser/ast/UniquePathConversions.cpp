@@ -14,26 +14,27 @@ namespace {
 using quadrel::veltrix::compiler::core::ast::InvalidFullPathVariableSyntax;
 
 // Plain decimal text is read exactly, since a double would change indices
-// above 2^53; other number texts go through their value.
-boost::optional<std::uint64_t> number_of_text(qdf::NumberString const& text) {
+// above 2^53; other number texts go through their value. The answer is a
+// flag and an out value rather than an optional: GCC 12 takes an optional
+// integer returned through two inlined calls for an uninitialised one.
+bool number_of_text(qdf::NumberString const& text, std::uint64_t& number) {
   std::string_view const digits = text.view();
   bool const plainDecimal = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
   if (plainDecimal) {
-    std::uint64_t value = 0;
-    auto const [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return boost::none;
-    return value;
+    auto const [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size();
   }
   double const value = text.number();
   // Written so that a NaN fails too; 2^64 itself is out of range.
-  if (!(value >= 0.0 && value < 18446744073709551616.0) || std::floor(value) != value) return boost::none;
-  return static_cast<std::uint64_t>(value);
+  if (!(value >= 0.0 && value < 18446744073709551616.0) || std::floor(value) != value) return false;
+  number = static_cast<std::uint64_t>(value);
+  return true;
 }
 
-boost::optional<std::uint64_t> step_number(Subscript const& subscript) {
+bool step_number(Subscript const& subscript, std::uint64_t& number) {
   auto const expr = subscript.expr();
-  if (!expr || expr->id() != Expr::index_of<NumberLiteral>) return boost::none;
-  return number_of_text(expr->get<NumberLiteral>().value());
+  return expr && expr->id() == Expr::index_of<NumberLiteral> &&
+         number_of_text(expr->get<NumberLiteral>().value(), number);
 }
 
 // One step from its written name and the subscripts after it, null when no
@@ -45,16 +46,16 @@ boost::optional<UniquePathElement> read_step(qdf::NbId const& name, std::vector<
   }
   if (name == MemberPathElement::id()) {
     if (!subs || subs->size() != 1) return boost::none;
-    auto const number = step_number((*subs)[0]);
-    if (!number) return boost::none;
-    return UniquePathElement(MemberPathElement(*number));
+    std::uint64_t number = 0;
+    if (!step_number((*subs)[0], number)) return boost::none;
+    return UniquePathElement(MemberPathElement(number));
   }
   if (name == ArrayMemberPathElement::id()) {
     if (!subs || subs->size() != 2) return boost::none;
-    auto const first = step_number((*subs)[0]);
-    auto const second = step_number((*subs)[1]);
-    if (!first || !second) return boost::none;
-    return UniquePathElement(ArrayMemberPathElement(*first, *second));
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    if (!step_number((*subs)[0], first) || !step_number((*subs)[1], second)) return boost::none;
+    return UniquePathElement(ArrayMemberPathElement(first, second));
   }
   return boost::none;
 }
