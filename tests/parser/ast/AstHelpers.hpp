@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <kerv/core/Array.hpp>
 #include <qdf/Location.hpp>
 #include <qdf/NbId.hpp>
+#include <qdf/NbIdPath.hpp>
 #include <qdf/NumberString.hpp>
 #include <qdf/Range.hpp>
 #include <quant2/core/Expr.hpp>
@@ -113,6 +115,13 @@ void expect_logic_error(Operation&& operation, char const* text) {
   } catch (std::logic_error const& error) {
     EXPECT_STREQ(error.what(), text);
   }
+}
+
+// The dotted path of the given identifiers.
+inline qdf::NbIdPath path_of(std::initializer_list<char const*> names) {
+  std::vector<qdf::NbId> ids;
+  for (char const* name : names) ids.emplace_back(name);
+  return qdf::NbIdPath(ids);
 }
 
 }  // namespace ast_test

@@ -8,12 +8,6 @@
 namespace ast_test {
 namespace {
 
-qdf::NbIdPath path_of(std::initializer_list<char const*> names) {
-  std::vector<qdf::NbId> ids;
-  for (char const* name : names) ids.emplace_back(name);
-  return qdf::NbIdPath(ids);
-}
-
 NamedArgument named(char const* name, char const* value, bool colonEquals = false) {
   return NamedArgument(variable(name), number(value), colonEquals);
 }

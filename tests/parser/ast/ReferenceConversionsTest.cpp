@@ -11,12 +11,6 @@
 namespace ast_test {
 namespace {
 
-qdf::NbIdPath path_of(std::initializer_list<char const*> names) {
-  std::vector<qdf::NbId> ids;
-  for (char const* name : names) ids.emplace_back(name);
-  return qdf::NbIdPath(ids);
-}
-
 IdParenSubs component(char const* name, boost::optional<ParenSubs> subs = boost::none) {
   return IdParenSubs(Ident(qdf::NbId(name), qdf::Range()), subs);
 }
