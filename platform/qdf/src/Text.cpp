@@ -20,6 +20,13 @@ void to_ascii(std::ostream& out, char16_t c) {
   out.write(escaped, 6);
 }
 
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 void setup_stream_locale(std::ios_base& stream) { stream.imbue(std::locale::classic()); }
 
 }  // namespace qdf

@@ -28,4 +28,16 @@ class NotAscii : public MessageException {
   explicit NotAscii(std::u16string text);
 };
 
+namespace detail {
+
+// The ASCII rule for UTF-16 text: every unit below 128.
+struct AsciiStringCheck {
+  static bool valid(std::u16string_view text) noexcept;
+  // The text with each unit as one byte; throws NotAscii when it breaks the
+  // rule.
+  static AsciiString make(std::u16string_view text);
+};
+
+}  // namespace detail
+
 }  // namespace qdf

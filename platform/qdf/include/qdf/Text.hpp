@@ -16,6 +16,9 @@ std::u16string utf8_string_to_ustring(std::string_view text);
 // character as "\uXXXX" (four lower-case hexadecimal digits).
 void to_ascii(std::ostream& out, char16_t c);
 
+// The text with the ASCII capitals A to Z made small; every other byte stays.
+std::string lower(std::string_view text);
+
 // Makes a stream independent of the global locale (no digit grouping, "."
 // as decimal point), so numbers print the same everywhere.
 void setup_stream_locale(std::ios_base& stream);

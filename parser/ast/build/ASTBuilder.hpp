@@ -1,0 +1,128 @@
+#pragma once
+
+#include <boost/optional.hpp>
+#include <kerv/core/tmpl/Expressions.hpp>
+#include <memory>
+#include <qdf/Range.hpp>
+#include <vald2/core/ValueTokensToValue.hpp>
+#include <vector>
+#include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Arguments.hpp>
+#include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
+#include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
+#include <veltrix/compiler/core/parser/ast/Expr.hpp>
+#include <veltrix/compiler/core/parser/ast/FieldValueArrayExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/FullPathVariable.hpp>
+#include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
+#include <veltrix/compiler/core/parser/ast/IdParenSubs.hpp>
+#include <veltrix/compiler/core/parser/ast/Ident.hpp>
+#include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
+#include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/LetExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/Literal.hpp>
+#include <veltrix/compiler/core/parser/ast/MatrixExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
+#include <veltrix/compiler/core/parser/ast/NativeFunctionCall.hpp>
+#include <veltrix/compiler/core/parser/ast/NumbraFunctionCall.hpp>
+#include <veltrix/compiler/core/parser/ast/ObjectRef.hpp>
+#include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
+#include <veltrix/compiler/core/parser/ast/RelativePathVariable.hpp>
+#include <veltrix/compiler/core/parser/ast/Subscript.hpp>
+#include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
+#include <veltrix/compiler/core/parser/ast/ValueRefTail.hpp>
+#include <veltrix/compiler/core/parser/ast/Variable.hpp>
+#include <veltrix/compiler/core/parser/ast/VeltrixFunctionCall.hpp>
+#include <veltrix/compiler/core/parser/ast/VeltrixLocalFunctionCall.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
+#include <veltrix/compiler/core/parser/parse/Token.hpp>
+
+namespace veltrix::compiler::core {
+
+class CvLiteralConverter;
+
+// Turns parse trees into syntax trees. Every operation takes the parse-tree
+// node of what it builds, reads it without changing it, and returns the
+// finished node or ends with an exception (a located diagnostic of the
+// component "quadrel:veltrix:compiler:core:ast", or an error of the node
+// classes and the platform); nothing half built is returned. The builder
+// does not change after construction and keeps nothing between calls, so
+// any number of threads may build with one builder at once.
+//
+// Trees of another shape than the parser makes end in the internal
+// assertion "Unexpected parse tree." (std::logic_error).
+class VELTRIX_CORE_API ASTBuilder {
+ public:
+  // Without a value converter: calls of concrete_value__ stay variables.
+  ASTBuilder();
+  // With `converter` (null allowed) for the values of concrete_value__.
+  explicit ASTBuilder(std::unique_ptr<vald2::core::ValueTokensToValue> converter);
+  explicit ASTBuilder(vald2::core::ValueTokensToValue&& converter);
+  // A copy of the other's converter, if it has one.
+  ASTBuilder(ASTBuilder const& other);
+  ASTBuilder& operator=(ASTBuilder const&) = delete;
+  ~ASTBuilder();
+
+  // Identifier leaves.
+  Ident buildIdent(ParseTree const& terminal) const;
+  kerv::core::tmpl::Expressions<Ident> buildIdentList1(ParseTree const& list) const;
+
+  // Expressions: any expression node; the parts of if- and let-expressions
+  // and matrices; the source range of a node (from its first to its last
+  // token); the character vector of a string token.
+  Expr buildExpr(ParseTree const& node) const;
+  qdf::Range computeRange(ParseTree const& node) const;
+  CharacterVectorLiteral toCvLiteral(Token const& token) const;
+  IfExpr buildIfExpr(ParseTree const& node) const;
+  LetExpr buildLetExpr(ParseTree const& node) const;
+  MatrixExpr buildMatrixExpr(ParseTree const& node) const;
+  std::vector<Expr> buildMatrixRow(ParseTree const& row) const;
+  std::vector<EqnItem> buildEqnItemList(ParseTree const& list) const;
+  EqnItem buildEqnItem(ParseTree const& item) const;
+
+  // Names: a name node, its subscript lists and named arguments. The path
+  // takes the positions of the identifiers of `node` that form it; ":="
+  // raises NoColonEquals unless `allowColonEquals`.
+  Variable buildVariable(ParseTree const& node) const;
+  std::vector<Subscript> buildSubscripts(ParseTree const& list) const;
+  IdSubsPath buildIdSubsPath(ParseTree const& node, std::vector<unsigned long> const& positions) const;
+  std::vector<NamedArgument> buildEqnNamedArgs(ParseTree const& list, bool allowColonEquals) const;
+
+  // The reserved references, each from the whole call.
+  ValueRef buildValueRef(ParseTree const& call) const;
+  boost::optional<ValueRefTail> buildValueRefTail(ParseTree const& tail) const;
+  ObjectRef buildObjectRef(ParseTree const& call) const;
+  FullPathVariable buildFullPathVariable(ParseTree const& call) const;
+  RelativePathVariable buildRelativePathVariable(ParseTree const& call) const;
+
+  // The reserved selections, transitions, calls and values, each from the
+  // whole call. A concrete value that cannot be read, or any concrete value
+  // without a converter, is the variable the call spells.
+  Expr buildMRVIndex(ParseTree const& call) const;
+  Expr buildTransitionExpr(ParseTree const& call) const;
+  Expr buildModechartEqnExpr(ParseTree const& call) const;
+  NativeFunctionCall buildNativeFunctionCall(ParseTree const& call) const;
+  NumbraFunctionCall buildNumbraFunctionCall(ParseTree const& call) const;
+  VeltrixFunctionCall buildVeltrixFunctionCall(ParseTree const& call) const;
+  VeltrixLocalFunctionCall buildVeltrixLocalFunctionCall(ParseTree const& call) const;
+  Expr buildConcreteValueExpr(ParseTree const& call) const;
+
+  // An assert item.
+  EqnAssertion buildEqnAssertion(ParseTree const& node) const;
+
+  // Pair forms: name = value and its lists, identifier-list declarations
+  // (the list at child `ids`, the value at child `value`), identifier
+  // lists with "~" placeholders, field-value arrays.
+  IdentValuePair buildIdentValuePair(ParseTree const& pair) const;
+  kerv::core::tmpl::Expressions<IdentValuePair> buildIdentValuePairs(ParseTree const& list) const;
+  IdListValuePair buildEqnDeclaration(ParseTree const& node, unsigned long ids, unsigned long value) const;
+  std::vector<IdListValuePair> buildEqDeclarationList(ParseTree const& list) const;
+  kerv::core::tmpl::Expressions<OptIdent> buildIdentList(ParseTree const& list) const;
+  OptIdent buildOptIdent(ParseTree const& terminal) const;
+  FieldValueArrayExpr buildFieldValueArrayExpr(ParseTree const& node) const;
+
+ private:
+  std::unique_ptr<vald2::core::ValueTokensToValue> valueConverter_;
+  std::unique_ptr<CvLiteralConverter> literalConverter_;
+};
+
+}  // namespace veltrix::compiler::core

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+#include <veltrix/compiler/core/parser/ast/OpExpr.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/ChildPositions.hpp>
+
+#include "parser/parse/GrammarHelpers.hpp"
+
+namespace veltrix::compiler::core {
+namespace {
+
+using test_support::in_equations;
+using test_support::parse_text;
+using test_support::shape;
+using NT = NonTerminal;
+
+// The first node of `code` in the tree, depth first.
+ParseTree const* find_node(ParseTree const& root, NT::Value code) {
+  std::vector<ParseTree const*> pending{&root};
+  while (!pending.empty()) {
+    ParseTree const& tree = *pending.back();
+    pending.pop_back();
+    if (tree.type() != ParseTreeData::NONTERMINAL) continue;
+    if (tree.code() == code) return &tree;
+    for (std::size_t i = tree.count(); i-- > 0;) pending.push_back(&tree.child(i));
+  }
+  return nullptr;
+}
+
+// A named position and the shape the parser puts there.
+struct Child {
+  std::size_t position;
+  std::string shape;
+};
+
+void expect_children(std::string const& text, NT::Value code, std::vector<Child> const& expected) {
+  SCOPED_TRACE(text);
+  ParseTree const root = parse_text(text);
+  ParseTree const* node = find_node(root, code);
+  ASSERT_NE(node, nullptr) << "no " << NonTerminal::name(code);
+  for (Child const& child : expected) {
+    ASSERT_LT(child.position, node->count());
+    EXPECT_EQ(shape(node->child(child.position)), child.shape) << "at " << child.position;
+  }
+}
+
+std::string spelled(NT::Value code) {
+  std::u16string const text = OpExpr::typeString(OpExpr::operatorType(code));
+  return std::string(text.begin(), text.end());
+}
+
+TEST(ChildPositions, OperatorOperandsAreWhereTheGrammarPutsThem) {
+  for (NT::Value code : children::Binary::codes) {
+    using Shape = children::Binary;
+    std::string const op = spelled(code);
+    expect_children(in_equations("a " + op + " b"), code, {{Shape::left, "Subsref(a)"}, {Shape::right, "Subsref(b)"}});
+    ParseTree const root = parse_text(in_equations("a " + op + " b"));
+    EXPECT_EQ(find_node(root, code)->child(Shape::op).type(), ParseTreeData::TERMINAL);
+  }
+  for (NT::Value code : children::Prefix::codes)
+    expect_children(in_equations(spelled(code) + "a"), code, {{children::Prefix::operand, "Subsref(a)"}});
+  for (auto [sign, code] : {std::pair{"-", NT::MinusExponent}, {"+", NT::PlusExponent}, {"~", NT::NotExponent}})
+    expect_children(in_equations(std::string("a ^ ") + sign + "b"), code,
+                    {{children::SignedExponent::operand, "Subsref(b)"}});
+  expect_children(in_equations("a'"), NT::Transpose,
+                  {{children::Postfix::operand, "Subsref(a)"}, {children::Postfix::op, "TRANS"}});
+  expect_children(in_equations("a.'"), NT::DotTranspose,
+                  {{children::Postfix::operand, "Subsref(a)"}, {children::Postfix::op, "DOTTRANS"}});
+  for (std::string const text : {"der(a)", "a.der"})
+    expect_children(in_equations(text), children::Der::code,
+                    {{children::Der::keyword, "DER"}, {children::Der::operand, "Subsref(a)"}});
+  using Colon3 = children::Colon3;
+  expect_children(in_equations("a:b:c"), Colon3::code,
+                  {{Colon3::first, "Subsref(a)"}, {Colon3::step, "Subsref(b)"}, {Colon3::last, "Subsref(c)"}});
+}
+
+TEST(ChildPositions, ExpressionFormsAreWhereTheGrammarPutsThem) {
+  using namespace children;
+  expect_children(in_equations("(a)"), ParenExpr::code,
+                  {{ParenExpr::open, "LP"}, {ParenExpr::expr, "Subsref(a)"}, {ParenExpr::close, "RP"}});
+  expect_children(in_equations("[a, b; c]"), Matrix::code,
+                  {{Matrix::open, "LB"},
+                   {Matrix::rows, "ArrayBody(Row(Subsref(a) Subsref(b)) Row(Subsref(c)))"},
+                   {Matrix::close, "RB"}});
+  expect_children(in_equations("value(a, 'm', 't')"), ValueExpr::code,
+                  {{ValueExpr::keyword, "VALUE"},
+                   {ValueExpr::value, "Subsref(a)"},
+                   {ValueExpr::unit, "'m'"},
+                   {ValueExpr::text, "'t'"}});
+  EXPECT_EQ(find_node(parse_text(in_equations("value(a, 'm')")), ValueExpr::code)->count(),
+            ValueExpr::count_without_text);
+  EXPECT_EQ(find_node(parse_text(in_equations("value(a, 'm', 't')")), ValueExpr::code)->count(),
+            ValueExpr::count_with_text);
+  expect_children(in_equations("{a, 'm'}"), UnitExpression::code,
+                  {{UnitExpression::expr, "Subsref(a)"}, {UnitExpression::unit, "'m'"}});
+  std::string const ifText = in_equations("if c, a elseif d, b else e end");
+  expect_children(ifText, EqnIfExpr::code,
+                  {{EqnIfExpr::keyword, "IF"},
+                   {EqnIfExpr::condition, "Subsref(c)"},
+                   {EqnIfExpr::items, "EqnItems(Subsref(a))"},
+                   {EqnIfExpr::elseifs, "PossibleEqnElseif(ElseifStmt(Subsref(d) EqnItems(Subsref(b))))"},
+                   {EqnIfExpr::elsePart, "EqnElseExpr(EqnItems(Subsref(e)))"},
+                   {EqnIfExpr::end, "END"}});
+  expect_children(ifText, EqnElseif::code,
+                  {{EqnElseif::condition, "Subsref(d)"}, {EqnElseif::items, "EqnItems(Subsref(b))"}});
+  expect_children(ifText, EqnElseExpr::code, {{EqnElseExpr::items, "EqnItems(Subsref(e))"}});
+  std::string const letText = in_equations("let [x, ~] = f in x end");
+  expect_children(letText, EqnLetExpr::code,
+                  {{EqnLetExpr::keyword, "LET"},
+                   {EqnLetExpr::declarations, "EqnDecls(EqnDecl(IdTList(x ~) Subsref(f)))"},
+                   {EqnLetExpr::items, "EqnItems(Subsref(x))"}});
+  expect_children(letText, EqnDecl::code, {{EqnDecl::ids, "IdTList(x ~)"}, {EqnDecl::value, "Subsref(f)"}});
+  expect_children(in_equations("{a = 1}"), FieldValueArray::code,
+                  {{FieldValueArray::pairs, "AvPairs(AvPair(a EQUALS 1))"}});
+  expect_children(in_equations("{a = 1}"), NT::AvPair,
+                  {{NameValuePair::name, "a"}, {NameValuePair::op, "EQUALS"}, {NameValuePair::value, "1"}});
+  expect_children("component M\nevents\n  when c\n    x = 1\n  end\nend\nend\n", NT::EqnUpdate,
+                  {{NameValuePair::name, "x"}, {NameValuePair::op, "EQUALS"}, {NameValuePair::value, "1"}});
+}
+
+TEST(ChildPositions, NamesCallsAndAssertionsAreWhereTheGrammarPutsThem) {
+  using namespace children;
+  std::size_t const b = EqnName::close_after_id + 2;
+  expect_children(in_equations("a(1).b"), EqnName::code,
+                  {{EqnName::first, "a"},
+                   {EqnName::after_id, "LP"},
+                   {EqnName::arguments_after_id, "EqnArgs(ExprList(1) EqnNamedArgList())"},
+                   {EqnName::close_after_id, "RP"},
+                   {EqnName::close_after_id + 1, "DOT"},
+                   {b, "b"}});
+  expect_children(in_equations("a.b"), EqnName::code, {{EqnName::first, "a"}, {EqnName::after_id, "DOT"}});
+  std::string const call = in_equations("f(x, :, n = 1)");
+  expect_children(call, EqnCall::code,
+                  {{EqnCall::name, "f"},
+                   {EqnCall::open, "LP"},
+                   {EqnCall::arguments,
+                    "EqnArgs(ExprList(Subsref(x) COLON) EqnNamedArgList(EqnNamedArg(Subsref(n) "
+                    "EQUALS 1)))"},
+                   {EqnCall::close, "RP"}});
+  EXPECT_EQ(find_node(parse_text(call), EqnCall::code)->count(), EqnCall::count);
+  expect_children(call, EqnArgs::code,
+                  {{EqnArgs::positional, "ExprList(Subsref(x) COLON)"},
+                   {EqnArgs::named, "EqnNamedArgList(EqnNamedArg(Subsref(n) EQUALS 1))"}});
+  expect_children(in_equations("f(n := 1)"), EqnNamedArg::code,
+                  {{EqnNamedArg::name, "Subsref(n)"}, {EqnNamedArg::op, "COLONEQUALS"}, {EqnNamedArg::value, "1"}});
+  expect_children(in_equations("assert(x)"), EqnAssert::code,
+                  {{EqnAssert::keyword, "ASSERT_"},
+                   {EqnAssert::open, "LP"},
+                   {EqnAssert::arguments, "EqnArgs(ExprList(Subsref(x)) EqnNamedArgList())"},
+                   {EqnAssert::close, "RP"}});
+}
+
+TEST(ChildPositions, FilesModelsAndEquationsBlocksAreWhereTheGrammarPutsThem) {
+  using namespace children;
+  std::string const text = "component M\nequations\nx\nend\nend\n";
+  expect_children(text, FileGoal::code,
+                  {{FileGoal::imports, "ImportStmtList()"},
+                   {FileGoal::main,
+                    "Model(COMPONENT AvPairs() M _ EquationsBlock(EQUATIONS AvPairs() "
+                    "EqnItems(Subsref(x)) END))"},
+                   {FileGoal::functions, "VLXFunctions()"}});
+  expect_children(text, Model::code,
+                  {{Model::type, "COMPONENT"},
+                   {Model::attributes, "AvPairs()"},
+                   {Model::name, "M"},
+                   {Model::base_class, "_"},
+                   {Model::first_section, "EquationsBlock(EQUATIONS AvPairs() EqnItems(Subsref(x)) END)"}});
+  expect_children(text, EquationsBlock::code,
+                  {{EquationsBlock::keyword, "EQUATIONS"},
+                   {EquationsBlock::attributes, "AvPairs()"},
+                   {EquationsBlock::items, "EqnItems(Subsref(x))"},
+                   {EquationsBlock::end, "END"}});
+}
+
+}  // namespace
+}  // namespace veltrix::compiler::core
