@@ -2,11 +2,11 @@
 #include <kerv/core/Array.hpp>
 #include <kerv/core/ArraySize.hpp>
 #include <kerv/core/Names.hpp>
+#include <optional>
 #include <qdf/Float.hpp>
 #include <qdf/NumberString.hpp>
 #include <quant2/core/ExprText.hpp>
 #include <quant2/manager/UnitExpression.hpp>
-#include <optional>
 #include <variant>
 #include <vector>
 #include <veltrix/compiler/core/analysis/ArrayMatrixConversion.hpp>
