@@ -7,6 +7,71 @@
 #include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
 
 namespace veltrix::compiler::core {
+namespace {
+
+// The subscripts of an optional list, when there is one.
+boost::optional<ParenSubs> process_subs(ExprTransformVisitor& visitor, boost::optional<ParenSubs> const& subs) {
+  if (!subs) return boost::none;
+  return visitor.process(*subs);
+}
+
+std::vector<Expr> process_each(ExprTransformVisitor& visitor, std::vector<Expr> const& exprs) {
+  std::vector<Expr> processed;
+  processed.reserve(exprs.size());
+  for (Expr const& expr : exprs) processed.push_back(visitor.process(expr));
+  return processed;
+}
+
+// The operator `op` over its rebuilt first operand and the rebuilt others,
+// which are the last entries of `later`, the second operand last.
+Expr rebuild_operator(OpExpr const& op, Expr first, std::vector<Expr>& later) {
+  auto const take = [&later] {
+    Expr operand = std::move(later.back());
+    later.pop_back();
+    return operand;
+  };
+  switch (op.numOfOperands()) {
+    case 1:
+      return OpExpr(op.opType(), first, op.range());
+    case 2:
+      return OpExpr(op.opType(), first, take(), op.range());
+    default: {
+      Expr const second = take();
+      return OpExpr(op.opType(), first, second, take(), op.range());
+    }
+  }
+}
+
+std::vector<EqnItem> process_items(ExprTransformVisitor& visitor, std::vector<EqnItemHandle> const& items) {
+  std::vector<EqnItem> processed;
+  processed.reserve(items.size());
+  for (EqnItemHandle const& item : items) processed.push_back(visitor.process(item.get()));
+  return processed;
+}
+
+// Restores the stack a let-expression found, however the let is left: the
+// handle saved before the push goes back in place, which cannot fail.
+class LetScope {
+ public:
+  LetScope(LetDeclNameStack& stack, LetExpr const& let) : stack_(stack), saved_(stack) { stack_.push(let); }
+  LetScope(LetScope const&) = delete;
+  LetScope& operator=(LetScope const&) = delete;
+  ~LetScope() { stack_ = std::move(saved_); }
+
+ private:
+  LetDeclNameStack& stack_;
+  LetDeclNameStack saved_;
+};
+
+std::vector<Subscript> process_subscripts(ExprTransformVisitor& visitor, std::vector<Subscript> const& subscripts) {
+  std::vector<Subscript> processed;
+  processed.reserve(subscripts.size());
+  for (Subscript const& subscript : subscripts)
+    processed.push_back(subscript.expr() ? Subscript(visitor.process(*subscript.expr())) : subscript);
+  return processed;
+}
+
+}  // namespace
 
 ExprTransformVisitor::ExprTransformVisitor() : letStack_({}, {}), keepsChainOperations_(false) {}
 ExprTransformVisitor::ExprTransformVisitor(KeepsChainOperations) : letStack_({}, {}), keepsChainOperations_(true) {}
@@ -33,16 +98,6 @@ Expr ExprTransformVisitor::operator()(TransitionExpr const& node) {
 Expr ExprTransformVisitor::operator()(ModechartEqnExpr const& node) {
   return ModechartEqnExpr(processIfExpr(node.expr()));
 }
-
-namespace {
-
-// The subscripts of an optional list, when there is one.
-boost::optional<ParenSubs> process_subs(ExprTransformVisitor& visitor, boost::optional<ParenSubs> const& subs) {
-  if (!subs) return boost::none;
-  return visitor.process(*subs);
-}
-
-}  // namespace
 
 Expr ExprTransformVisitor::operator()(FullPathVariable const& node) {
   return FullPathVariable(node.paths(), process_subs(*this, node.subs()), node.originalVariable(), node.range());
@@ -88,17 +143,6 @@ Expr ExprTransformVisitor::operator()(MatrixExpr const& node) {
   return MatrixExpr(rows, node.range());
 }
 
-namespace {
-
-std::vector<Expr> process_each(ExprTransformVisitor& visitor, std::vector<Expr> const& exprs) {
-  std::vector<Expr> processed;
-  processed.reserve(exprs.size());
-  for (Expr const& expr : exprs) processed.push_back(visitor.process(expr));
-  return processed;
-}
-
-}  // namespace
-
 Expr ExprTransformVisitor::operator()(NativeFunctionCall const& node) {
   if (node.noArgs()) return node;
   std::vector<Expr> const positional = process_each(*this, node.posArgs());
@@ -124,30 +168,6 @@ Expr ExprTransformVisitor::operator()(VeltrixLocalFunctionCall const& node) {
 }
 
 Expr ExprTransformVisitor::operator()(IfExpr const& node) { return processIfExpr(node); }
-
-namespace {
-
-// The operator `op` over its rebuilt first operand and the rebuilt others,
-// which are the last entries of `later`, the second operand last.
-Expr rebuild_operator(OpExpr const& op, Expr first, std::vector<Expr>& later) {
-  auto const take = [&later] {
-    Expr operand = std::move(later.back());
-    later.pop_back();
-    return operand;
-  };
-  switch (op.numOfOperands()) {
-    case 1:
-      return OpExpr(op.opType(), first, op.range());
-    case 2:
-      return OpExpr(op.opType(), first, take(), op.range());
-    default: {
-      Expr const second = take();
-      return OpExpr(op.opType(), first, second, take(), op.range());
-    }
-  }
-}
-
-}  // namespace
 
 Expr ExprTransformVisitor::operator()(OpExpr const& node) {
   // When it loops, the operators of a chain down the first operands are
@@ -177,31 +197,6 @@ Expr ExprTransformVisitor::operator()(FieldValueArrayExpr const& node) {
   return FieldValueArrayExpr(pairs, node.range());
 }
 
-namespace {
-
-std::vector<EqnItem> process_items(ExprTransformVisitor& visitor, std::vector<EqnItemHandle> const& items) {
-  std::vector<EqnItem> processed;
-  processed.reserve(items.size());
-  for (EqnItemHandle const& item : items) processed.push_back(visitor.process(item.get()));
-  return processed;
-}
-
-// Restores the stack a let-expression found, however the let is left: the
-// handle saved before the push goes back in place, which cannot fail.
-class LetScope {
- public:
-  LetScope(LetDeclNameStack& stack, LetExpr const& let) : stack_(stack), saved_(stack) { stack_.push(let); }
-  LetScope(LetScope const&) = delete;
-  LetScope& operator=(LetScope const&) = delete;
-  ~LetScope() { stack_ = std::move(saved_); }
-
- private:
-  LetDeclNameStack& stack_;
-  LetDeclNameStack saved_;
-};
-
-}  // namespace
-
 Expr ExprTransformVisitor::operator()(LetExpr const& node) {
   LetScope const scope(letStack_, node);
   std::vector<IdListValuePair> declarations;
@@ -218,18 +213,6 @@ Expr ExprTransformVisitor::operator()(MRVIndex const& node) {
 Expr ExprTransformVisitor::process(Expr const& expr) {
   return expr.visit([this](auto const& node) -> Expr { return (*this)(node); });
 }
-
-namespace {
-
-std::vector<Subscript> process_subscripts(ExprTransformVisitor& visitor, std::vector<Subscript> const& subscripts) {
-  std::vector<Subscript> processed;
-  processed.reserve(subscripts.size());
-  for (Subscript const& subscript : subscripts)
-    processed.push_back(subscript.expr() ? Subscript(visitor.process(*subscript.expr())) : subscript);
-  return processed;
-}
-
-}  // namespace
 
 Arguments ExprTransformVisitor::process(Arguments const& arguments) {
   std::vector<Subscript> const positional = process_subscripts(*this, arguments.posArgs());
