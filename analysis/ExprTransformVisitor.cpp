@@ -1,3 +1,4 @@
+#include <boost/container/small_vector.hpp>
 #include <map>
 #include <type_traits>
 #include <typeinfo>
@@ -22,9 +23,13 @@ std::vector<Expr> process_each(ExprTransformVisitor& visitor, std::vector<Expr> 
   return processed;
 }
 
+// Most chains are short: their operators and operands stay on the stack.
+using Chain = boost::container::small_vector<OpExpr const*, 8>;
+using Operands = boost::container::small_vector<Expr, 8>;
+
 // The operator `op` over its rebuilt first operand and the rebuilt others,
 // which are the last entries of `later`, the second operand last.
-Expr rebuild_operator(OpExpr const& op, Expr first, std::vector<Expr>& later) {
+Expr rebuild_operator(OpExpr const& op, Expr first, Operands& later) {
   auto const take = [&later] {
     Expr operand = std::move(later.back());
     later.pop_back();
@@ -176,8 +181,8 @@ Expr ExprTransformVisitor::operator()(OpExpr const& node) {
   // operand would have done, until a first operand is no operator. The
   // results are then built from the innermost operator outwards.
   bool const loops = loopsOverChains();
-  std::vector<OpExpr const*> chain;
-  std::vector<Expr> later;
+  Chain chain;
+  Operands later;
   for (OpExpr const* op = &node;;) {
     chain.push_back(op);
     for (unsigned long i = op->numOfOperands(); i-- > 1;) later.push_back(process(op->operandAt(i)));
