@@ -11,13 +11,11 @@
 #include <veltrix/compiler/core/analysis/ArrayMatrixConversion.hpp>
 
 #include "analysis/AnalysisHelpers.hpp"
-#include "parser/ast/PrintHelpers.hpp"
 
 namespace analysis_test {
 namespace {
 
 using detail::NodeAccess;
-using T = OpExprType;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 double const nan = std::numeric_limits<double>::quiet_NaN();
@@ -64,9 +62,8 @@ TEST(ConcreteValueToMatrix, EachValueBecomesTheSyntaxThatReadsAsIt) {
   };
   for (Case const& c : cases) {
     Expr const result = concrete_value_to_matrix(concrete(c.value));
-    std::u16string const text = to_string(result);
-    EXPECT_EQ(narrow(text), c.text) << c.what;
-    EXPECT_EQ(ast_test::printed_complaint(text), "") << c.what;
+    EXPECT_EQ(text_of(result), c.text) << c.what;
+    EXPECT_NO_THROW(expr(c.text)) << c.what;
   }
 }
 
@@ -82,8 +79,8 @@ TEST(ConcreteValueToMatrix, TheShapesOfTheResultAreThoseThePrintedTextHides) {
   Expr const signs = concrete_value_to_matrix(concrete(value_of<double>({1, 3}, {-0.0, -inf, nan})));
   std::vector<Expr> const& row = signs.get<MatrixExpr>().row(0);
   EXPECT_EQ(row[0].id(), Expr::index_of<NumberLiteral>);
-  EXPECT_EQ(row[1], op(T::UNARY_MINUS, name("inf")));
-  EXPECT_EQ(row[2], name("nan"));
+  EXPECT_EQ(row[1], op(OpExprType::UNARY_MINUS, build_test::var("inf")));
+  EXPECT_EQ(row[2], Expr(build_test::var("nan")));
   // m by 0 is m empty rows, 0 by n no row.
   EXPECT_EQ(concrete_value_to_matrix(concrete(value_of<double>({3, 0}, {}))),
             Expr(MatrixExpr({{}, {}, {}}, qdf::Range())));
@@ -97,18 +94,18 @@ TEST(ConcreteValueToMatrix, TheShapesOfTheResultAreThoseThePrintedTextHides) {
 }
 
 TEST(ConcreteValueToMatrix, ValuesInExpressionChildrenAreConvertedButReferenceIndicesAreNot) {
-  Expr const value = concrete(value_of<double>({1, 1}, {2}));
-  Expr const sum = op(T::ADD, call({"f"}, {&value}), value);
-  EXPECT_EQ(text_of(concrete_value_to_matrix(sum)), "f([2]) + [2]");
+  std::string const two = "concrete_value__('double','1',2,1,1,2)";
+  EXPECT_EQ(text_of(concrete_value_to_matrix(expr("f(" + two + ").g(" + two + ", n = " + two + ") + " + two))),
+            "f([2]).g([2], n = [2]) + [2]");
+  EXPECT_EQ(text_of(concrete_value_to_matrix(expr("if " + two + ", " + two + " else x end"))),
+            "if [2], [2]; else x; end");
 
-  kerv::core::tmpl::Expressions<ConcreteValueExpr> const indices{value.get<ConcreteValueExpr>()};
-  kerv::core::tmpl::Expressions<IdValueIndices> const leading{IdValueIndices(ident("a"), indices)};
-  Expr const valueRef = ValueRef(ident("b"), leading, boost::none, boost::none, qdf::Range());
-  Expr const result = concrete_value_to_matrix(valueRef);
-  EXPECT_TRUE(result == valueRef);
-  EXPECT_TRUE(NodeAccess::sameRecord(result.get<ValueRef>().leadingPath()[0].indices()->front(),
-                                     value.get<ConcreteValueExpr>()));
-  Expr const objectRef = ObjectRef(kerv::core::tmpl::Expressions1<IdValueIndices>(leading), boost::none, qdf::Range());
+  Expr const valueRef = expr("internal_value_ref__(a(" + two + ").b)");
+  Expr const fromValueRef = concrete_value_to_matrix(valueRef);
+  EXPECT_TRUE(fromValueRef == valueRef);
+  EXPECT_TRUE(NodeAccess::sameRecord(fromValueRef.get<ValueRef>().leadingPath()[0].indices()->front(),
+                                     valueRef.get<ValueRef>().leadingPath()[0].indices()->front()));
+  Expr const objectRef = expr("internal_object_ref__(a(" + two + ").b)");
   EXPECT_TRUE(NodeAccess::sameRecord(concrete_value_to_matrix(objectRef).get<ObjectRef>(), objectRef.get<ObjectRef>()));
 }
 
@@ -141,52 +138,38 @@ std::vector<double> elements_of(kerv::core::Array<double> const& array) {
 }
 
 TEST(MatrixToConcreteValue, NumbersUnderSignsBecomeADoubleArrayInColumnMajorOrder) {
-  qdf::Range const r = span(6, 1, 20);
-  // [1, -2; +3, --4.5]
-  Expr const matrix =
-      MatrixExpr({{number("1"), op(T::UNARY_MINUS, number("2"))},
-                  {op(T::UNARY_PLUS, number("3")), op(T::UNARY_MINUS, op(T::UNARY_MINUS, number("4.5")))}},
-                 r);
+  Expr const matrix = expr("[1, -2; +3, --4.5]");
   Expr const result = matrix_to_concrete_value(matrix);
   ASSERT_EQ(result.id(), Expr::index_of<ConcreteValueExpr>);
-  EXPECT_EQ(result.get<ConcreteValueExpr>().range(), r);
+  EXPECT_EQ(result.get<ConcreteValueExpr>().range(), matrix.get<MatrixExpr>().range());
   kerv::core::Array<double> const& array = array_of(result);
   EXPECT_EQ(array.size(), (kerv::core::ArraySize{2, 2}));
   EXPECT_EQ(elements_of(array), (std::vector<double>{1, 3, -2, 4.5}));
 
-  // [; ; ] is 3 by 0.
-  Expr const empties = matrix_to_concrete_value(MatrixExpr({{}, {}, {}}, r));
+  // Rows that are all empty (which only code makes: the text drops them)
+  // give an m by 0 array.
+  Expr const empties = matrix_to_concrete_value(MatrixExpr({{}, {}, {}}, span(6, 1, 8)));
   EXPECT_EQ(array_of(empties).size(), (kerv::core::ArraySize{3, 0}));
 }
 
 TEST(MatrixToConcreteValue, AnythingButNumbersLeavesAMatrixWhoseNumberMatricesConvert) {
-  Expr const inner = MatrixExpr({{number("1"), number("2")}}, qdf::Range());
-  Expr const one = number("1");
-  Expr const forms[] = {
-      name("x"),
-      name("inf"),
-      name("nan"),
-      call({"f"}, {&one}),
-      op(T::ADD, one, number("2")),
-      op(T::COLON3, one, number("2"), number("3")),
-      op(T::UNARY_MINUS, op(T::TRANSPOSE, one)),
-      number("2i"),
-      inner,
-  };
-  for (Expr const& form : forms) {
-    Expr const matrix = MatrixExpr({{one, form}, {inner, number("3")}}, span(1, 0, 9));
+  for (char const* form : {"x", "inf", "nan", "f(1)", "1 + 2", "1:2:3", "1:3", "-1'", "2i", "3.5j", "'c'", "[1, 2]"}) {
+    Expr const matrix = expr(std::string("[1, ") + form + "; [1, 2], 3]");
     Expr const result = matrix_to_concrete_value(matrix);
-    ASSERT_EQ(result.id(), Expr::index_of<MatrixExpr>) << text_of(form);
+    ASSERT_EQ(result.id(), Expr::index_of<MatrixExpr>) << form;
     MatrixExpr const& rebuilt = result.get<MatrixExpr>();
-    EXPECT_EQ(rebuilt.range(), span(1, 0, 9));
-    EXPECT_EQ(rebuilt.element(0, 0), one) << text_of(form);
-    EXPECT_EQ(elements_of(array_of(rebuilt.element(1, 0))), (std::vector<double>{1, 2})) << text_of(form);
-    if (form.id() != Expr::index_of<MatrixExpr>) {
-      EXPECT_EQ(rebuilt.element(0, 1), form) << text_of(form);
+    EXPECT_EQ(rebuilt.range(), matrix.get<MatrixExpr>().range()) << form;
+    EXPECT_EQ(rebuilt.element(0, 0), num("1")) << form;
+    EXPECT_EQ(rebuilt.element(1, 1), num("3")) << form;
+    EXPECT_EQ(elements_of(array_of(rebuilt.element(1, 0))), (std::vector<double>{1, 2})) << form;
+    if (std::string(form) != "[1, 2]") {
+      EXPECT_EQ(rebuilt.element(0, 1), matrix.get<MatrixExpr>().element(0, 1)) << form;
     }
   }
-  for (Expr const& stays : {Expr(MatrixExpr({}, qdf::Range())), Expr(MatrixExpr({{one, one}, {one}}, qdf::Range()))})
-    EXPECT_EQ(matrix_to_concrete_value(stays), stays) << text_of(stays);
+  for (char const* stays : {"[]", "[1, 1; 1]", "[1; 1, 1]"}) {
+    Expr const matrix = expr(stays);
+    EXPECT_EQ(matrix_to_concrete_value(matrix), matrix) << stays;
+  }
 }
 
 class Random {
@@ -226,11 +209,16 @@ TEST(ArrayMatrixRoundTrip, FiniteTwoDimensionalDoublesComeBackWithTheirShapeAndV
     std::vector<double> elements(m * n);
     for (double& x : elements) x = random_finite(random);
     vald2::core::Value const value = value_of<double>({m, n}, elements);
-    Expr const back = matrix_to_concrete_value(concrete_value_to_matrix(concrete(value)));
-    ASSERT_EQ(back.id(), Expr::index_of<ConcreteValueExpr>) << text_of(concrete_value_to_matrix(concrete(value)));
-    // Equal data: the same shape and the same doubles, -0 apart from 0.
-    EXPECT_TRUE(back.get<ConcreteValueExpr>().value().data() == value.data())
-        << text_of(concrete_value_to_matrix(concrete(value)));
+    Expr const matrix = concrete_value_to_matrix(concrete(value));
+    std::string const text = text_of(matrix);
+    // Straight back, and through the printed text: equal data, the same
+    // shape and the same doubles, -0 apart from 0 (the text of [] has no
+    // row, so an m by 0 value only comes straight back).
+    for (Expr const& written : n == 0 ? std::vector<Expr>{matrix} : std::vector<Expr>{matrix, expr(text)}) {
+      Expr const back = matrix_to_concrete_value(written);
+      ASSERT_EQ(back.id(), Expr::index_of<ConcreteValueExpr>) << text;
+      EXPECT_TRUE(back.get<ConcreteValueExpr>().value().data() == value.data()) << text;
+    }
   }
 }
 

@@ -17,41 +17,28 @@ TEST(CompilerEval, TheMarkerIsAVariableThatUnwrapsToItsArgument) {
   EXPECT_EQ(marker[0], qdf::NbId("veltrix"));
   EXPECT_EQ(marker[1], qdf::NbId("compilerEval"));
 
-  Expr const x = op(OpExprType::ADD, name("a"), number("1", span(2, 5, 1)));
-  Variable const wrapped = to_compiler_eval(x);
-  EXPECT_EQ(text_of(wrapped), "veltrix.compilerEval(a + 1)");
-  EXPECT_EQ(wrapped.range(), qdf::Range());
-  EXPECT_EQ(wrapped.tail()->range(), qdf::Range());
-  boost::optional<Expr> const unwrapped = compiler_eval(wrapped);
-  ASSERT_TRUE(unwrapped);
-  EXPECT_EQ(*unwrapped, x);
-  EXPECT_EQ(text_of(*compiler_eval(to_compiler_eval(wrapped))), "veltrix.compilerEval(a + 1)");
+  for (char const* text : {"a + 1", "f(x, n = 2)", "veltrix.compilerEval(y)", "[1, 2]"}) {
+    Expr const x = expr(text);
+    Variable const wrapped = to_compiler_eval(x);
+    EXPECT_EQ(text_of(wrapped), "veltrix.compilerEval(" + text_of(x) + ")");
+    EXPECT_EQ(wrapped.range(), qdf::Range());
+    EXPECT_EQ(wrapped.tail()->range(), qdf::Range());
+    EXPECT_EQ(wrapped.tail()->posArgs()[0].location(), expr_location(x));
+    EXPECT_TRUE(wrapped == expr("veltrix.compilerEval(" + text_of(x) + ")"));
+    boost::optional<Expr> const unwrapped = compiler_eval(wrapped);
+    ASSERT_TRUE(unwrapped) << text;
+    EXPECT_EQ(*unwrapped, x) << text;
+  }
 }
 
 TEST(CompilerEval, OnlyTheExactMarkerIsRecognised) {
-  Expr const x = name("x");
-  Expr const y = name("y");
-  Expr const one = number("1");
-  // veltrix(1).compilerEval(x)
-  Expr const subscripted =
-      Variable(ident("compilerEval"), {IdParenSubs(ident("veltrix"), ParenSubs({Subscript(one)}, qdf::Range()))},
-               Arguments({Subscript(x)}, {}, qdf::Range()), qdf::Range());
-  Expr const cases[] = {
-      call({"compilerEval"}, {&x}),
-      call({"other", "compilerEval"}, {&x}),
-      call({"a", "veltrix", "compilerEval"}, {&x}),
-      call({"veltrix", "other"}, {&x}),
-      subscripted,
-      nbidpath_to_variable(ast_test::path_of({"veltrix", "compilerEval"}), qdf::Range()),
-      call({"veltrix", "compilerEval"}, {}),
-      call({"veltrix", "compilerEval"}, {&x, &y}),
-      call({"veltrix", "compilerEval"}, {&x}, {named("n", y)}),
-      call({"veltrix", "compilerEval"}, {nullptr}),
-      VeltrixFunctionCall(ast_test::path_of({"veltrix", "compilerEval"}), {x}, qdf::Range()),
-      x,
-      one,
-  };
-  for (Expr const& c : cases) EXPECT_FALSE(compiler_eval(c)) << text_of(c);
+  EXPECT_TRUE(compiler_eval(expr("veltrix.compilerEval(x)")));
+  for (char const* text : {"compilerEval(x)", "other.compilerEval(x)", "a.veltrix.compilerEval(x)",
+                           "veltrix(1).compilerEval(x)", "veltrix.other(x)", "veltrix.compilerEval",
+                           "veltrix.compilerEval()", "veltrix.compilerEval(x, y)", "veltrix.compilerEval(x, n = y)",
+                           "veltrix.compilerEval(:)", "internal_veltrix_function_call__(veltrix.compilerEval(x))",
+                           "internal_native_function_call__(veltrix.compilerEval(x))", "x", "1"})
+    EXPECT_FALSE(compiler_eval(expr(text))) << text;
 }
 
 UniquePathElement base() { return BaseClassPathElement(); }
@@ -102,7 +89,7 @@ TEST(AnalysisNames, FirstUsesOnManyThreadsAtOnceAgree) {
   for (int t = 0; t < threads; ++t)
     running.emplace_back([&, t] {
       start.arrive_and_wait();
-      markers[t] = compiler_eval_name().str() + " " + text_of(to_compiler_eval(number("1")));
+      markers[t] = compiler_eval_name().str() + " " + text_of(to_compiler_eval(num("1")));
       matrices[t] = text_of(concrete_value_to_matrix(value));
     });
   for (std::thread& thread : running) thread.join();

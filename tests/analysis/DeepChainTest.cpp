@@ -16,7 +16,7 @@ constexpr unsigned long middle = terms / 2;
 
 // term(0) + term(1) + ... + term(terms - 1), with 1 for every other term.
 Expr long_sum(std::function<Expr(unsigned long)> const& special) {
-  Expr const one = number("1");
+  Expr const one = num("1");
   Expr sum = special(0);
   for (unsigned long i = 1; i < terms; ++i)
     sum = op(OpExprType::ADD, sum, i == middle || i == terms - 1 ? special(i) : one);
@@ -27,7 +27,7 @@ Expr long_sum(std::function<Expr(unsigned long)> const& special) {
 // checking each operator and its second operand; `special` checks the
 // terms that are not 1.
 void expect_long_sum(Expr const& sum, std::function<void(Expr const&, unsigned long)> const& special) {
-  Expr const one = number("1");
+  Expr const one = num("1");
   Expr const* e = &sum;
   for (unsigned long i = terms - 1; i > 0; --i) {
     ASSERT_EQ(e->id(), Expr::index_of<OpExpr>) << i;
@@ -50,15 +50,15 @@ vald2::core::Value two() {
 }
 
 TEST(DeepChain, TheIdentityTransformRebuildsAMillionTerms) {
-  Expr const sum = long_sum([](unsigned long i) { return name(i == 0 ? "first" : "x"); });
+  Expr const sum = long_sum([](unsigned long i) { return build_test::var(i == 0 ? "first" : "x"); });
   ExprTransformVisitor visitor;
   Expr const result = expr_transform(sum, visitor);
-  expect_long_sum(result,
-                  [](Expr const& term, unsigned long i) { EXPECT_EQ(term, name(i == 0 ? "first" : "x")) << i; });
+  expect_long_sum(
+      result, [](Expr const& term, unsigned long i) { EXPECT_EQ(term, build_test::var(i == 0 ? "first" : "x")) << i; });
 }
 
 TEST(DeepChain, BothConversionsRebuildAMillionTerms) {
-  Expr const matrix = MatrixExpr({{number("2")}}, qdf::Range());
+  Expr const matrix = MatrixExpr({{num("2")}}, qdf::Range());
   Expr const value = ConcreteValueExpr(two(), qdf::Range());
   {
     Expr const result = concrete_value_to_matrix(long_sum([&](unsigned long) { return value; }));

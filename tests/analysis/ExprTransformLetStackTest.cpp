@@ -26,16 +26,10 @@ class ScopeWatch : public ExprTransformVisitor {
 
 std::size_t scopes(LetDeclNameStack const& stack) { return stack.nameStack().size(); }
 
-// let a = u in v; let b = w in x end; y end
-Expr nested_lets(char const* innermost) {
-  Expr const inner = let({declaration({"b"}, name("w"))}, {EqnItem(name(innermost))});
-  return let({declaration({"a"}, name("u"))}, {EqnItem(name("v")), EqnItem(inner), EqnItem(name("y"))});
-}
-
 TEST(ExprTransformLetStack, ALetIsInnermostWhileItsDeclarationsAndItemsAreProcessed) {
   ScopeWatch visitor;
   EXPECT_EQ(scopes(visitor.letStack()), 0u);
-  Expr const input = op(OpExprType::ADD, nested_lets("x"), name("z"));
+  Expr const input = expr("z + let a = u in v; let b = w in x end; y end");
   Expr const result = expr_transform(input, visitor);
   EXPECT_TRUE(result == input);
   EXPECT_EQ(scopes(visitor.letStack()), 0u);
@@ -46,17 +40,17 @@ TEST(ExprTransformLetStack, ALetIsInnermostWhileItsDeclarationsAndItemsAreProces
   LetDeclNameStack const& inside = visitor.seen.at("x");
   EXPECT_EQ(find(inside, "b"), Found({0, 0}));
   EXPECT_EQ(find(inside, "a"), Found({1, 0}));
-  EXPECT_FALSE(visitor.seen.at("y").lookup(qdf::NbId("b")));
+  EXPECT_EQ(find(visitor.seen.at("y"), "b"), std::nullopt);
 }
 
 TEST(ExprTransformLetStack, AnExceptionInsideALetLeavesNoScopeBehind) {
   ScopeWatch visitor;
-  EXPECT_THROW(expr_transform(nested_lets("boom"), visitor), std::runtime_error);
+  EXPECT_THROW(expr_transform(expr("let a = u in let b = w in boom end end"), visitor), std::runtime_error);
   EXPECT_EQ(scopes(visitor.letStack()), 0u);
   // Used again, the visitor takes no later name for a let-bound one.
   visitor.seen.clear();
-  expr_transform(op(OpExprType::ADD, name("a"), nested_lets("x")), visitor);
-  EXPECT_FALSE(visitor.seen.at("a").simpleLookup(ast_test::variable("a")));
+  expr_transform(expr("a + let a = 1 in let b = 2 in x end end"), visitor);
+  EXPECT_FALSE(visitor.seen.at("a").simpleLookup(build_test::var("a")));
   EXPECT_EQ(scopes(visitor.seen.at("x")), 2u);
   EXPECT_EQ(scopes(visitor.letStack()), 0u);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <veltrix/compiler/core/analysis/LetDeclNameStack.hpp>
@@ -15,16 +14,14 @@ constexpr std::nullopt_t none = std::nullopt;
 
 LetDeclNameStack empty_stack() { return LetDeclNameStack({}, {}); }
 
-LetDeclNameStack pushed(std::vector<LetExpr> const& lets) {
+// The stack after a push of each let, outermost first.
+LetDeclNameStack pushed(std::vector<char const*> const& lets) {
   LetDeclNameStack stack = empty_stack();
-  for (LetExpr const& l : lets) stack.push(l);
+  for (char const* let : lets) stack.push(node<LetExpr>(let));
   return stack;
 }
 
-// let a = 1, b = 2 in a end
-LetExpr let_a_b() {
-  return let({declaration({"a"}, number("1")), declaration({"b"}, number("2"))}, {EqnItem(name("a"))});
-}
+char const* const let_a_b = "let a = 1; b = 2 in a end";
 
 struct Case {
   char const* what;
@@ -36,41 +33,25 @@ struct Case {
 TEST(LetDeclNameStack, LookupFindsTheInnermostDeclaringScopeAndTheFirstDeclaration) {
   Case const cases[] = {
       {"empty", empty_stack, {{"a", none}}, 0},
-      {"a and b", [] { return pushed({let_a_b()}); }, {{"a", Found({0, 0})}, {"b", Found({0, 1})}, {"c", none}}, 1},
+      {"a and b", [] { return pushed({let_a_b}); }, {{"a", Found({0, 0})}, {"b", Found({0, 1})}, {"c", none}}, 1},
       {"[x, ~, y] = f",
-       [] {
-         return pushed({let({declaration({"x", "~", "y"}, name("f"))}, {})});
-       },
+       [] { return pushed({"let [x, ~, y] = f in x end"}); },
        {{"x", Found({0, 0})}, {"y", Found({0, 0})}},
        1},
       {"a = 1, [b, a] = f, a = 3",
-       [] {
-         return pushed({let(
-             {declaration({"a"}, number("1")), declaration({"b", "a"}, name("f")), declaration({"a"}, number("3"))},
-             {})});
-       },
+       [] { return pushed({"let a = 1; [b, a] = f; a = 3 in a end"}); },
        {{"a", Found({0, 0})}, {"b", Found({0, 1})}},
        1},
-      {"[a, a] = f",
+      {"[a, a] = f", [] { return pushed({"let [a, a] = f in a end"}); }, {{"a", Found({0, 0})}}, 1},
+      {"an inner let shadows",
        [] {
-         return pushed({let({declaration({"a", "a"}, name("f"))}, {})});
-       },
-       {{"a", Found({0, 0})}},
-       1},
-      {"inner let shadows",
-       [] {
-         return pushed({let_a_b(), let({declaration({"p"}, number("1")), declaration({"q"}, number("2")),
-                                        declaration({"a"}, number("3"))},
-                                       {})});
+         return pushed({let_a_b, "let p = 1; q = 2; a = 3 in a end"});
        },
        {{"a", Found({0, 2})}, {"b", Found({1, 1})}, {"q", Found({0, 1})}},
        2},
       {"pop restores the outer scope",
        [] {
-         LetDeclNameStack stack = pushed(
-             {let_a_b(),
-              let({declaration({"x"}, number("1")), declaration({"y"}, number("2")), declaration({"a"}, number("3"))},
-                  {})});
+         LetDeclNameStack stack = pushed({let_a_b, "let x = 1; y = 2; a = 3 in a end"});
          stack.pop();
          return stack;
        },
@@ -78,7 +59,8 @@ TEST(LetDeclNameStack, LookupFindsTheInnermostDeclaringScopeAndTheFirstDeclarati
        1},
       {"vectors of different lengths",
        [] {
-         return LetDeclNameStack({{{qdf::NbId("a"), 0}}, {{qdf::NbId("b"), 5}}}, {let_a_b().declarations()});
+         return LetDeclNameStack({{{qdf::NbId("a"), 0}}, {{qdf::NbId("b"), 5}}},
+                                 {node<LetExpr>(let_a_b).declarations()});
        },
        {{"a", Found({1, 0})}, {"b", Found({0, 5})}},
        2},
@@ -91,35 +73,33 @@ TEST(LetDeclNameStack, LookupFindsTheInnermostDeclaringScopeAndTheFirstDeclarati
 }
 
 TEST(LetDeclNameStack, APlaceholderDeclaresNoNameAndTheScopeKeepsEveryDeclaration) {
-  LetExpr const l = let({declaration({"x", "~", "y"}, name("f")), declaration({"~", "z"}, name("g"))}, {});
-  LetDeclNameStack const stack = pushed({l});
+  LetExpr const l = node<LetExpr>("let [x, ~, y] = f; [~, z] = g in x end");
+  LetDeclNameStack stack = empty_stack();
+  stack.push(l);
   EXPECT_EQ(stack.nameStack()[0],
             (LetDeclNameStack::NameMap{{qdf::NbId("x"), 0}, {qdf::NbId("y"), 0}, {qdf::NbId("z"), 1}}));
   ASSERT_EQ(stack.declStack().size(), 1u);
   EXPECT_EQ(stack.declStack()[0], l.declarations());
-  EXPECT_TRUE(detail::NodeAccess::sameRecord(stack.declStack()[0][1], l.declarationAt(1)));
+  EXPECT_TRUE(detail::NodeAccess::sameRecord(std::as_const(stack).declStack()[0][1], l.declarationAt(1)));
 }
 
 TEST(LetDeclNameStack, SimpleLookupsReadOnlyTheirOwnIdentifier) {
   LetDeclNameStack const empty = empty_stack();
-  LetDeclNameStack const a = pushed({let({declaration({"a"}, number("1"))}, {})});
-  Variable const pDotA = nbidpath_to_variable(ast_test::path_of({"p", "a"}), qdf::Range());
-  Variable const aDotQ = nbidpath_to_variable(ast_test::path_of({"a", "q"}), qdf::Range());
-  Variable const aCalled = call({"a"}, {nullptr}).get<Variable>();
-  EXPECT_FALSE(empty.simpleLookup(ast_test::path_of({"a"})));
-  EXPECT_FALSE(empty.simpleLookup(ast_test::variable("a")));
-  EXPECT_TRUE(a.simpleLookup(pDotA));   // the final identifier counts
-  EXPECT_FALSE(a.simpleLookup(aDotQ));  // the leading one does not
-  EXPECT_TRUE(a.simpleLookup(aCalled));
-  EXPECT_TRUE(a.simpleLookup(ast_test::path_of({"a", "q"})));  // only the first identifier of a path counts
-  EXPECT_FALSE(a.simpleLookup(ast_test::path_of({"p", "a"})));
+  LetDeclNameStack const a = pushed({"let a = 1 in a end"});
+  EXPECT_FALSE(empty.simpleLookup(build_test::dotted({"a"})));
+  EXPECT_FALSE(empty.simpleLookup(node<Variable>("a")));
+  EXPECT_TRUE(a.simpleLookup(node<Variable>("p.a")));   // the final identifier counts
+  EXPECT_FALSE(a.simpleLookup(node<Variable>("a.q")));  // the leading one does not
+  EXPECT_TRUE(a.simpleLookup(node<Variable>("p(2).a(3, :)")));
+  EXPECT_TRUE(a.simpleLookup(build_test::dotted({"a", "q"})));  // the first identifier of a path counts
+  EXPECT_FALSE(a.simpleLookup(build_test::dotted({"p", "a"})));
 }
 
 TEST(LetDeclNameStack, CopiesShareTheScopesUntilOneChanges) {
-  LetDeclNameStack stack = pushed({let_a_b()});
+  LetDeclNameStack stack = pushed({let_a_b});
   LetDeclNameStack const before = stack;
   EXPECT_EQ(&before.nameStack(), &std::as_const(stack).nameStack());
-  stack.push(let({declaration({"c"}, number("3"))}, {}));
+  stack.push(node<LetExpr>("let c = 3 in c end"));
   EXPECT_EQ(before.nameStack().size(), 1u);
   EXPECT_EQ(before.declStack().size(), 1u);
   EXPECT_EQ(find(before, "c"), none);
