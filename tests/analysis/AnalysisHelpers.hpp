@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <quant2/core/ExprText.hpp>
 #include <string_view>
 #include <utility>
 #include <veltrix/compiler/core/analysis/LetDeclNameStack.hpp>

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <quant2/core/ExprText.hpp>
 #include <stdexcept>
@@ -53,7 +52,8 @@ TEST(ConcreteValueToMatrix, EachValueBecomesTheSyntaxThatReadsAsIt) {
       {"2x2x2", value_of<double>({2, 2, 2}, {1, 2, 3, 4, 5, 6, 7, 8}), "reshape([1, 2, 3, 4, 5, 6, 7, 8], 2, 2, 2)"},
       {"1x2x1x3", value_of<double>({1, 2, 1, 3}, {1, 2, 3, 4, 5, 6}), "reshape([1, 2, 3, 4, 5, 6], 1, 2, 1, 3)"},
       {"bool 2x2", value_of<bool>({2, 2}, {true, false, false, true}), "boolean([1, 0; 0, 1])"},
-      {"bool 2x2x2", value_of<bool>({2, 1, 2}, {true, false, false, true}), "boolean(reshape([1, 0, 0, 1], 2, 1, 2))"},
+      {"bool 2x2x2", value_of<bool>({2, 2, 2}, {true, false, false, true, true, true, false, false}),
+       "boolean(reshape([1, 0, 0, 1, 1, 1, 0, 0], 2, 2, 2))"},
       {"int32", value_of<int>({2, 1}, {-2147483647 - 1, 7}), "int32([-2147483648; 7])"},
       {"uint64 above 2^53", value_of<unsigned long>({1, 2}, {9007199254740993ul, 18446744073709551615ul}),
        "uint64([9007199254740992, 18446744073709551616])"},
