@@ -108,7 +108,7 @@ class VELTRIX_CORE_API ExprTransformVisitor : public boost::static_visitor<Expr>
   // Chains of operators (a + b + c + ..., x'''...) nest one level per
   // operator, so walking them by one call per level would need a stack as
   // deep as the chain is long. A visitor made with this tag rebuilds the
-  // left operands of operators in a loop instead; in return its class keeps
+  // first operands of operators in a loop instead; in return its class keeps
   // process(Expr const&) and operator()(OpExpr const&) as this class
   // defines them (every other operation may be overridden), so that the
   // loop does what those calls would have done. A visitor of this class
@@ -123,9 +123,9 @@ class VELTRIX_CORE_API ExprTransformVisitor : public boost::static_visitor<Expr>
   bool keepsChainOperations_;
 };
 
-// visitor's operator() for the kind `expr` holds, without going through
-// process(Expr const&): an override of process sees the children of `expr`,
-// not `expr` itself. An impossible kind raises std::logic_error "invalid
+// The result of the visitor's operator() for the kind `expr` holds, called
+// without going through process(Expr const&): an override of process sees
+// the children of `expr`, not `expr` itself. An impossible kind raises std::logic_error "invalid
 // visit".
 VELTRIX_CORE_API Expr expr_transform(Expr const& expr, ExprTransformVisitor& visitor);
 
