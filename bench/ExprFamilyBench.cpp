@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <veltrix/compiler/core/parser/ast/Family.hpp>
+#include <veltrix/compiler/core/parser/ast/Expr.hpp>
 
 namespace veltrix::compiler::core::bench {
 namespace {

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
-#include <veltrix/compiler/core/parser/ast/RangeLeaf.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
+#include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
+#include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
 
 class Token;
 
 // The index to the end of a dimension: the keyword "end" used as an
-// expression.
-class VELTRIX_CORE_API EndIndex : public detail::RangeLeaf<EndIndex> {
+// expression. All leaves of the kind are equal.
+class VELTRIX_CORE_API EndIndex
+    : public detail::RecordNode<EndIndex, detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+      public detail::Located<EndIndex> {
  public:
   // An empty range.
   EndIndex();
@@ -17,5 +23,7 @@ class VELTRIX_CORE_API EndIndex : public detail::RangeLeaf<EndIndex> {
   explicit EndIndex(Token const& token);
   VELTRIX_AST_RECORD_NODE(EndIndex);
 };
+
+VELTRIX_AST_FAMILY(EndIndex);
 
 }  // namespace veltrix::compiler::core

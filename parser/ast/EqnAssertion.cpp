@@ -7,6 +7,7 @@
 #include <variant>
 #include <veltrix/compiler/core/parser/ast/AstDiagnostics.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
@@ -43,22 +44,76 @@ qdf::NbId const& EqnAssertion::MessageObject::ctor() { return detail::reserved_n
 EqnAssertion::PreformattedMessage::PreformattedMessage(qdf::MessageId messageId, std::u16string&& text)
     : ValueNode(std::in_place, std::move(messageId), std::move(text)) {}
 
+VELTRIX_AST_DEFINE_RANGED(EqnAssertion::MemberText);
+VELTRIX_AST_DEFINE_RANGED(EqnAssertion::RefText);
+VELTRIX_AST_DEFINE_RELATIONS(EqnAssertion::MemberText, compare, equal, hash, digest);
+VELTRIX_AST_DEFINE_RELATIONS(EqnAssertion::RefText, compare, equal, hash, digest);
+VELTRIX_AST_DEFINE_RELATIONS(EqnAssertion::NoMessage, compare, equal, hash, digest);
+VELTRIX_AST_DEFINE_RELATIONS(EqnAssertion::MessageObject, compare, equal, hash, digest);
+VELTRIX_AST_DEFINE_RELATIONS(EqnAssertion::PreformattedMessage, compare, equal, hash, digest);
+
+EqnAssertion::Fields::Fields(Expr const& predicate, Message const& message, boost::optional<Expr> const& action,
+                             qdf::Range const& range)
+    : RecordNode(std::in_place, predicate, message, action, range) {}
+EqnAssertion::Fields::Fields(Fields const&) noexcept = default;
+EqnAssertion::Fields::Fields(Fields&&) noexcept = default;
+EqnAssertion::Fields& EqnAssertion::Fields::operator=(Fields const&) noexcept = default;
+EqnAssertion::Fields& EqnAssertion::Fields::operator=(Fields&&) noexcept = default;
+EqnAssertion::Fields::~Fields() = default;
+
 EqnAssertion::EqnAssertion(Expr const& predicate, Message const& message, boost::optional<Expr> const& action,
                            qdf::Range const& range)
-    : predicate_(predicate), message_(message), action_(action), range_(range) {}
+    : fields_(predicate, message, action, range) {}
+VELTRIX_AST_DEFINE_RECORD_NODE(EqnAssertion);
 
-EqnAssertion& EqnAssertion::operator=(EqnAssertion other) {
-  swap(*this, other);
-  return *this;
+Expr const& EqnAssertion::predicate() const noexcept { return fields_.field<"predicate">(); }
+EqnAssertion::Message const& EqnAssertion::message() const noexcept { return fields_.field<"message">(); }
+boost::optional<Expr> const& EqnAssertion::action() const noexcept { return fields_.field<"action">(); }
+qdf::Range const& EqnAssertion::range() const noexcept { return fields_.field<"range">().value(); }
+
+void swap(EqnAssertion& a, EqnAssertion& b) noexcept {
+  EqnAssertion held(std::move(a));
+  a = std::move(b);
+  b = std::move(held);
 }
 
-void swap(EqnAssertion& a, EqnAssertion& b) {
-  using std::swap;
-  swap(a.predicate_, b.predicate_);
-  a.message_.swap(b.message_);
-  swap(a.action_, b.action_);
-  swap(a.range_, b.range_);
+VELTRIX_AST_DEFINE_RELATIONS(EqnAssertion, equal, hash, digest);
+
+bool operator<(EqnAssertion const& a, EqnAssertion const& b) {
+  using detail::Family;
+  if (!(a.predicate() == b.predicate())) return compare(a.predicate(), b.predicate()) == qdf::compare_less;
+  if (!Family::equalField<false>(a.message(), b.message()))
+    return Family::compareField(a.message(), b.message()) == qdf::compare_less;
+  if (!b.action()) return false;
+  if (!a.action()) return true;
+  return compare(*a.action(), *b.action()) == qdf::compare_less;
 }
+
+namespace detail {
+
+int OwnFamilyRules<EqnAssertion>::compare(EqnAssertion const& a, EqnAssertion const& b) {
+  return three_way_by_operators(a, b);
+}
+
+// Both relations are the one equality: an assert item has no annotation.
+bool OwnFamilyRules<EqnAssertion>::equal(EqnAssertion const& a, EqnAssertion const& b, bool) {
+  return a.predicate() == b.predicate() && Family::equalField<false>(a.message(), b.message()) &&
+         Family::equalField<false>(a.action(), b.action());
+}
+
+std::uint64_t OwnFamilyRules<EqnAssertion>::hash(EqnAssertion const& x) {
+  return qdf::hash_fold(0, hash_value(x.predicate()), Family::hashField(x.message()), Family::hashField(x.action()));
+}
+
+void OwnFamilyRules<EqnAssertion>::digest(qdf::DigestSink& sink, EqnAssertion const& x) {
+  incorporate_data(sink, x.predicate());
+  Family::digestField(sink, x.message());
+  Family::digestField(sink, x.action());
+}
+
+void OwnFamilyRules<EqnAssertion>::strip(EqnAssertion&) {}
+
+}  // namespace detail
 
 qdf::NbId const& EqnAssertion::ctor() { return detail::reserved_name<"assert">(); }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/EqnItemLists.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -10,14 +11,17 @@ EqnItem::EqnItem() : TaggedUnion(Expr()) {}
 EqnItem::EqnItem(Expr expr) : TaggedUnion(std::move(expr)) {}
 EqnItem::EqnItem(EqnAssertion assertion) : TaggedUnion(std::move(assertion)) {}
 EqnItem::EqnItem(EqnItem const& other) = default;
-EqnItem::EqnItem(EqnItem&& other) = default;
-EqnItem& EqnItem::operator=(EqnItem other) {
+EqnItem::EqnItem(EqnItem&& other) noexcept = default;
+EqnItem& EqnItem::operator=(EqnItem other) noexcept {
   TaggedUnion::operator=(std::move(other));
   return *this;
 }
 EqnItem::~EqnItem() = default;
 
-void swap(EqnItem& a, EqnItem& b) {
+VELTRIX_AST_DEFINE_FAMILY(EqnItem);
+VELTRIX_AST_DEFINE_FAMILY(EqnItemHandle);
+
+void swap(EqnItem& a, EqnItem& b) noexcept {
   EqnItem held(std::move(a));
   a = std::move(b);
   b = std::move(held);

@@ -6,6 +6,7 @@
 #include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItemHandle.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/TaggedUnion.hpp>
 
 namespace veltrix::compiler::core {
@@ -22,12 +23,16 @@ class VELTRIX_CORE_API EqnItem : public detail::TaggedUnion<Expr,            // 
   EqnItem(EqnAssertion assertion);
 
   EqnItem(EqnItem const& other);
-  EqnItem(EqnItem&& other);
-  EqnItem& operator=(EqnItem other);
+  EqnItem(EqnItem&& other) noexcept;
+  EqnItem& operator=(EqnItem other) noexcept;
   ~EqnItem();
 };
 
-VELTRIX_CORE_API void swap(EqnItem& a, EqnItem& b);
+// Two assert items compare by their == and <, and 3 when they order
+// neither way.
+VELTRIX_AST_FAMILY(EqnItem);
+
+VELTRIX_CORE_API void swap(EqnItem& a, EqnItem& b) noexcept;
 
 // The range of the expression or of the assertion; an impossible index
 // raises std::logic_error "invalid visit", here and below.

@@ -2,6 +2,7 @@
 #include <tk/i18n.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Printing.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/TextAppend.hpp>
 
@@ -48,15 +49,19 @@ struct PositionalArguments {
 
 }  // namespace
 
-std::u16string EqnAssertion::string(Indentation indentation) const {
-  std::vector<Expr> const positional = boost::apply_visitor(PositionalArguments{predicate()}, message());
+void detail::append(std::u16string& out, EqnAssertion const& assertion, Indentation indentation) {
+  std::vector<Expr> const positional =
+      boost::apply_visitor(PositionalArguments{assertion.predicate()}, assertion.message());
   std::vector<NamedArgument> named;
-  if (action_)
-    named.emplace_back(NamedArgumentName(Variable(detail::reserved_name<"Action">(), qdf::Range())), *action_);
+  if (auto const& action = assertion.action())
+    named.emplace_back(NamedArgumentName(Variable(detail::reserved_name<"Action">(), qdf::Range())), *action);
   Arguments const args(std::vector<Subscript>(positional.begin(), positional.end()), named, qdf::Range());
-  Variable const assertion(Ident(ctor(), qdf::Range()), IdSubsPath(), args, qdf::Range());
-  return std::u16string(indentation.count, u' ') + to_string(Expr(assertion));
+  Variable const call(Ident(EqnAssertion::ctor(), qdf::Range()), IdSubsPath(), args, qdf::Range());
+  out.append(indentation.count, u' ');
+  append(out, Expr(call), ToStringContext());
 }
+
+std::u16string EqnAssertion::string(Indentation indentation) const { return detail::printed(*this, indentation); }
 
 std::u16string to_string(EqnAssertion const& assertion, ToStringContext context) {
   return assertion.string(context.indent());
@@ -66,22 +71,35 @@ std::ostream& operator<<(std::ostream& out, EqnAssertion const& assertion) {
   return out << tk::i18n::to_string(to_string(assertion, ToStringContext()));
 }
 
-std::u16string to_string(EqnItem const& item, ToStringContext context) {
+void detail::append(std::u16string& out, EqnItem const& item, ToStringContext context) {
   context.asRValue(false);
-  return item.visit([&](auto const& held) { return to_string(held, context); });
+  item.visit([&](auto const& held) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(held)>, Expr>)
+      append(out, held, context);
+    else
+      append(out, held, context.indent());
+  });
 }
+
+std::u16string to_string(EqnItem const& item, ToStringContext context) { return detail::printed(item, context); }
 
 std::ostream& operator<<(std::ostream& out, EqnItem const& item) {
   return out << tk::i18n::to_string(to_string(item, ToStringContext()));
 }
 
-std::u16string ElseifBranch::string(ToStringContext const& context) const {
+void detail::append(std::u16string& out, ElseifBranch const& branch, ToStringContext const& context) {
   bool const oneLine = context.indent().count == 0;
-  std::u16string out = context.indentStr() + u"elseif " + to_string(condition(), context.rvalue());
+  append_indent(out, context);
+  out += u"elseif ";
+  append(out, branch.condition(), context.rvalue());
   out += oneLine ? u", " : u"\n";
   ToStringContext const raised = context.incrementIndent(1);
-  for (EqnItemHandle const& item : eqnItems()) out += to_string(item.get(), raised) + u";" + (oneLine ? u" " : u"\n");
-  return out;
+  for (EqnItemHandle const& item : branch.eqnItems()) {
+    append(out, item.get(), raised);
+    out += oneLine ? u"; " : u";\n";
+  }
 }
+
+std::u16string ElseifBranch::string(ToStringContext const& context) const { return detail::printed(*this, context); }
 
 }  // namespace veltrix::compiler::core

@@ -1,16 +1,19 @@
 #include <type_traits>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 
 namespace veltrix::compiler::core {
 
 Expr::Expr() : TaggedUnion(Time()) {}
 Expr::Expr(Expr const& other) = default;
-Expr::Expr(Expr&& other) = default;
-Expr& Expr::operator=(Expr other) {
+Expr::Expr(Expr&& other) noexcept = default;
+Expr& Expr::operator=(Expr other) noexcept {
   TaggedUnion::operator=(std::move(other));
   return *this;
 }
 Expr::~Expr() = default;
+VELTRIX_AST_DEFINE_FAMILY(Expr);
+VELTRIX_AST_DEFINE_FAMILY(ExprHandle);
 
 qdf::Range expr_range(Expr const& expr) {
   return expr.visit([](auto const& kind) -> qdf::Range {

@@ -6,6 +6,7 @@
 #include <veltrix/compiler/core/parser/ast/ConcreteValueExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/EndIndex.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/FieldValueArrayExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/FullPathVariable.hpp>
 #include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
@@ -14,6 +15,7 @@
 #include <veltrix/compiler/core/parser/ast/MRVIndex.hpp>
 #include <veltrix/compiler/core/parser/ast/MatrixExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/ModechartEqnExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
 #include <veltrix/compiler/core/parser/ast/NativeFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/NumbraFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/ObjectRef.hpp>
@@ -67,10 +69,14 @@ class VELTRIX_CORE_API Expr : public detail::TaggedUnion<Time,                  
   using TaggedUnion::TaggedUnion;
 
   Expr(Expr const& other);
-  Expr(Expr&& other);
-  Expr& operator=(Expr other);
+  Expr(Expr&& other) noexcept;
+  Expr& operator=(Expr other) noexcept;
   ~Expr();
 };
+
+// Kinds order by their index; the family of the held kinds decides within a
+// kind.
+VELTRIX_AST_FAMILY(Expr);
 
 // The source range of the expression; an impossible kind index raises
 // std::logic_error "invalid visit", here and below.
@@ -79,7 +85,8 @@ VELTRIX_CORE_API qdf::Range expr_range(Expr const& expr);
 VELTRIX_CORE_API qdf::Location expr_location(Expr const& expr);
 VELTRIX_CORE_API unsigned long expr_line(Expr const& expr);
 // The precedence level of an operator expression; 0 (tightest) for every
-// other kind, which therefore never needs parentheses.
+// other kind, which therefore never needs parentheses. An operator outside
+// the table raises std::logic_error.
 VELTRIX_CORE_API unsigned long expr_precedence(Expr const& expr);
 
 }  // namespace veltrix::compiler::core

@@ -1,4 +1,3 @@
-#include <bedrock/core/diag.hpp>
 #include <ostream>
 #include <qdf/Text.hpp>
 #include <set>
@@ -6,15 +5,15 @@
 #include <vald2/core/ValueText.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/OperatorRow.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Printing.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/TextAppend.hpp>
 
 namespace veltrix::compiler::core {
 
 namespace {
 
-std::size_t op_index(OpExprType type) { return static_cast<std::size_t>(static_cast<std::uint32_t>(type)); }
-
-std::uint64_t level_of(OpExprType type) { return op_expr_type_precedence[op_index(type)]; }
+std::uint64_t level_of(OpExprType type) { return op_expr_type_precedence[detail::operator_row(type)]; }
 
 // Operators of these levels never chain in source text: a < b < c is refused
 // and a : b : c is one three-operand range. An operand of the same level is
@@ -24,360 +23,456 @@ bool same_level_is_enclosed(std::uint64_t level) {
 }
 
 // A postfix operator written right after these would be read as part of
-// them: 'a'' is an unterminated text, and 1.' is 1 with the other
-// transpose.
+// them: 'a'' is an unterminated text, 1.' is 1 with the other transpose, and
+// after the keyword time a quote opens a text.
 bool joins_postfix(Expr const& operand) {
-  if (operand.id() == Expr::index_of<CharacterVectorLiteral>) return true;
+  if (operand.id() == Expr::index_of<CharacterVectorLiteral> || operand.id() == Expr::index_of<Time>) return true;
   if (operand.id() != Expr::index_of<NumberLiteral>) return false;
   std::string_view const text = operand.get<NumberLiteral>().value().view();
   return !text.empty() && text.back() == '.';
 }
 
-class ToStringVisitor {
- public:
-  explicit ToStringVisitor(ToStringContext const& context) : c_(context) {}
+void append_reserved(std::u16string& out, qdf::NbId const& name) { detail::append_widened(out, name.view()); }
 
-  // Identifiers declared by a let-expression print as themselves in its
-  // body; others as the enclosing mapping prints them.
+// Each alternative but the operators, printed into `out`: under `c`, its
+// nested values under `values` (c as a right value).
+class Printer {
+ public:
+  Printer(std::u16string& out, ToStringContext const& c, ToStringContext const& values)
+      : out_(out), c_(c), values_(values) {}
+
+  // The identifiers that the let-expressions being printed declare, once
+  // per declaring let, and the mapping that the outermost of them encloses.
+  // In a let body an identifier that one of them declares prints as itself,
+  // any other as the enclosing mapping prints it. Nested let-expressions
+  // share one scope, so that mapping a name costs the same at any depth.
+  struct LetScope {
+    std::multiset<qdf::NbId> declared;
+    ToStringContext::MapIdentifierFcn const& enclosing;
+  };
   class FilterLet {
    public:
-    FilterLet(std::set<qdf::NbId> const& declared, ToStringContext::MapIdentifierFcn const& enclosing)
-        : declared_(declared), enclosing_(enclosing) {}
+    explicit FilterLet(LetScope& scope) : scope_(&scope) {}
     qdf::BasicNbIdPath<1> operator()(qdf::NbId const& id) const {
-      return declared_.contains(id) ? qdf::BasicNbIdPath<1>(id) : enclosing_(id);
+      return scope_->declared.contains(id) ? qdf::BasicNbIdPath<1>(id) : scope_->enclosing(id);
     }
+    LetScope& scope() const { return *scope_; }
 
    private:
-    std::set<qdf::NbId> const& declared_;
-    ToStringContext::MapIdentifierFcn const& enclosing_;
+    LetScope* scope_;
   };
 
-  std::u16string operator()(Time const&) const { return c_.leadingIndentStr() + u"time"; }
-  std::u16string operator()(EndIndex const&) const { return c_.leadingIndentStr() + u"end"; }
+  void operator()(Time const&) const { leading(u"time"); }
+  void operator()(EndIndex const&) const { leading(u"end"); }
 
-  std::u16string operator()(NumberLiteral const& literal) const {
-    std::u16string out = c_.leadingIndentStr();
-    SimpleOutputter::append(out, literal.value());
-    return out;
+  void operator()(NumberLiteral const& literal) const {
+    leading(u"");
+    SimpleOutputter::append(out_, literal.value());
   }
-  std::u16string operator()(CharacterVectorLiteral const& literal) const {
-    std::u16string out = c_.leadingIndentStr();
-    CharacterVectorOutputter::append(out, literal.value());
-    return out;
+  void operator()(CharacterVectorLiteral const& literal) const {
+    leading(u"");
+    CharacterVectorOutputter::append(out_, literal.value());
   }
 
-  std::u16string operator()(Variable const& variable) const {
-    std::u16string out = c_.leadingIndentStr();
+  void operator()(Variable const& variable) const {
+    leading(u"");
     if (variable.leadingPath().empty()) {
-      appendMapped(out, variable.id().id());
+      detail::append_mapped(out_, variable.id().id(), c_);
     } else {
-      out += to_string(variable.leadingPath(), c_);
-      out += u'.';
-      out += variable.id().string(c_);
+      detail::append(out_, variable.leadingPath(), c_);
+      out_ += u'.';
+      detail::append_widened(out_, variable.id().id().view());
     }
-    if (auto const tail = variable.tail()) out += tail->string(c_.rvalue());
-    return out;
+    if (auto const tail = variable.tail()) detail::append(out_, *tail, values_);
   }
 
-  std::u16string operator()(FullPathVariable const& variable) const {
+  void operator()(FullPathVariable const& variable) const {
     if (c_.asUserStr() && variable.originalVariable()) return value(*variable.originalVariable());
-    std::u16string out = reservedName(FullPathVariable::ctor()) + u"(";
+    append_reserved(out_, FullPathVariable::ctor());
+    out_ += u'(';
     auto const& paths = variable.paths();
-    auto const printPath = [this](std::u16string& text, UniquePath const& path) { text += value(to_expr(path)); };
+    auto const printPath = [this](std::u16string&, UniquePath const& path) { value(to_expr(path)); };
     if (paths.size() == 1) {
-      printPath(out, paths.front());
+      printPath(out_, paths.front());
     } else {
-      out += u'[';
-      detail::append_joined(out, paths, u", ", printPath);
-      out += u']';
+      out_ += u'[';
+      detail::append_joined(out_, paths, u", ", printPath);
+      out_ += u']';
     }
     if (auto const& subs = variable.subs())
-      for (Subscript const& sub : subs->subs()) out += u", " + sub.string(c_);
-    return out + u")";
+      for (Subscript const& sub : subs->subs()) {
+        out_ += u", ";
+        detail::append(out_, sub, c_);
+      }
+    out_ += u')';
   }
 
-  std::u16string operator()(RelativePathVariable const& variable) const {
+  void operator()(RelativePathVariable const& variable) const {
     std::vector<Subscript> args{
         Subscript(NumberLiteral(qdf::detail::NumberStringCheck::make(detail::decimal_text(variable.depth().value())),
                                 qdf::Range())),
         Subscript(Variable(variable.id(), qdf::Range()))};
     if (auto const& subs = variable.subs()) args.insert(args.end(), subs->subs().begin(), subs->subs().end());
-    return value(Variable(Ident(RelativePathVariable::ctor(), qdf::Range()), IdSubsPath(),
-                          Arguments(args, {}, qdf::Range()), qdf::Range()));
+    value(Variable(Ident(RelativePathVariable::ctor(), qdf::Range()), IdSubsPath(), Arguments(args, {}, qdf::Range()),
+                   qdf::Range()));
   }
 
-  std::u16string operator()(UnitExpr const& unitExpr) const {
-    return c_.leadingIndentStr() + c_.unitExprFcn()(unitExpr, c_);
+  void operator()(UnitExpr const& unitExpr) const {
+    detail::append_leading_indent(out_, c_);
+    // The default function's text goes into the buffer as it is made.
+    if (&c_.unitExprFcn() != ToStringContext::makeDefaultUnitExprFcn().get()) {
+      out_ += c_.unitExprFcn()(unitExpr, c_);
+      return;
+    }
+    detail::append_default_unit_expr(out_, unitExpr, c_);
   }
 
-  std::u16string operator()(ValueExpr const& valueExpr) const {
-    std::u16string out = c_.leadingIndentStr() + u"value(" + value(valueExpr.expr()) + u",";
-    SingleQuoteOutputter::append(out, valueExpr.unit().value());
+  void operator()(ValueExpr const& valueExpr) const {
+    leading(u"value(");
+    value(valueExpr.expr());
+    out_ += u',';
+    SingleQuoteOutputter::append(out_, valueExpr.unit().value());
     if (auto const& text = valueExpr.cvLiteral()) {
-      out += u',';
-      CharacterVectorOutputter::append(out, text->value());
+      out_ += u',';
+      CharacterVectorOutputter::append(out_, text->value());
     }
-    return out + u")";
+    out_ += u')';
   }
 
-  std::u16string operator()(MatrixExpr const& matrix) const {
-    std::u16string out = c_.leadingIndentStr() + u"[";
-    detail::append_joined(out, matrix.rows(), u"; ", [this](std::u16string& text, std::vector<Expr> const& row) {
-      detail::append_joined(text, row, u", ", [this](std::u16string& t, Expr const& e) { t += value(e); });
+  void operator()(MatrixExpr const& matrix) const {
+    leading(u"[");
+    detail::append_joined(out_, matrix.rows(), u"; ", [this](std::u16string& text, std::vector<Expr> const& row) {
+      detail::append_joined(text, row, u", ", [this](std::u16string&, Expr const& e) { value(e); });
     });
-    return out + u"]";
+    out_ += u']';
   }
 
-  std::u16string operator()(FieldValueArrayExpr const& array) const {
+  void operator()(FieldValueArrayExpr const& array) const {
     bool const asStruct = c_.fvaAsStruct();
-    std::u16string out = asStruct ? u"struct(" : u"{";
-    detail::append_joined(out, array.pairList(), u", ", [&](std::u16string& text, IdentValuePair const& pair) {
-      std::u16string const name = pair.ident().string(c_);
-      text += asStruct ? u"'" + name + u"', {" + value(pair.value()) + u"}" : name + u" = " + value(pair.value());
+    out_ += asStruct ? u"struct(" : u"{";
+    detail::append_joined(out_, array.pairList(), u", ", [&](std::u16string& text, IdentValuePair const& pair) {
+      if (asStruct) text += u'\'';
+      detail::append_widened(text, pair.ident().id().view());
+      text += asStruct ? u"', {" : u" = ";
+      value(pair.value());
+      if (asStruct) text += u'}';
     });
-    return out + (asStruct ? u")" : u"}");
+    out_ += asStruct ? u')' : u'}';
   }
 
-  std::u16string operator()(IfExpr const& ifExpr) const {
-    bool const oneLine = c_.indent().count == 0;
-    std::u16string out = c_.leadingIndentStr() + u"if " + value(ifExpr.condition()) + (oneLine ? u", " : u"\n");
-    appendItems(out, ifExpr.ifEqnItems(), c_);
-    for (ElseifBranch const& branch : ifExpr.elseifBranches()) out += branch.string(c_);
-    out += c_.indentStr() + u"else" + itemSeparator();
-    appendItems(out, ifExpr.elseEqnItems(), c_);
-    return out + c_.indentStr() + u"end";
+  void operator()(IfExpr const& ifExpr) const {
+    leading(u"if ");
+    value(ifExpr.condition());
+    out_ += c_.indent().count == 0 ? u", " : u"\n";
+    appendItems(ifExpr.ifEqnItems(), c_);
+    for (ElseifBranch const& branch : ifExpr.elseifBranches()) detail::append(out_, branch, c_);
+    detail::append_indent(out_, c_);
+    out_ += u"else";
+    out_ += itemSeparator();
+    appendItems(ifExpr.elseEqnItems(), c_);
+    detail::append_indent(out_, c_);
+    out_ += u"end";
   }
 
-  std::u16string operator()(OpExpr const& op) const {
-    OpExprType const type = op.opType();
-    if (op_index(type) >= op_expr_type_count) BEDROCK_TERMINATE("Operator type not recognized.");
-    char16_t const* const symbol = op_expr_type_strings[op_index(type)];
-    std::u16string out = c_.leadingIndentStr();
-    switch (type) {
-      case OpExprType::DER:
-        out += symbol;
-        out += detail::enclosed(value(op.operandAt(0)));
-        break;
-      case OpExprType::NOT:
-      case OpExprType::UNARY_PLUS:
-      case OpExprType::UNARY_MINUS:
-        out += symbol;
-        out += operand(op, 0, Side::LEFT);
-        break;
-      case OpExprType::TRANSPOSE:
-      case OpExprType::DOT_TRANSPOSE:
-        out += joins_postfix(op.operandAt(0)) ? detail::enclosed(value(op.operandAt(0))) : operand(op, 0, Side::LEFT);
-        out += symbol;
-        break;
-      case OpExprType::COLON3:
-        out += operand(op, 0, Side::RIGHT);
-        out += u" : ";
-        out += operand(op, 1, Side::RIGHT);
-        out += u" : ";
-        out += operand(op, 2, Side::RIGHT);
-        break;
-      case OpExprType::POWER:
-      case OpExprType::DOT_POWER:
-        // A power is always enclosed, where no precedence asks for it too.
-        out += u'(';
-        out += operand(op, 0, Side::LEFT);
-        appendRightOperand(out, op);
-        out += u')';
-        break;
-      default:
-        out += binaryChain(op);
-    }
-    return out;
-  }
+  void operator()(OpExpr const& op) const;
 
-  std::u16string operator()(LetExpr const& let) const {
-    std::u16string out = c_.leadingIndentStr() + u"let" + itemSeparator();
+  void operator()(LetExpr const& let) const {
+    leading(u"let");
+    out_ += itemSeparator();
     ToStringContext const items = c_.incrementIndent(1);
-    std::set<qdf::NbId> declared;
+    std::vector<qdf::NbId> declared;
     for (IdListValuePair const& declaration : let.declarations()) {
-      out += declaration.string(items) + u";" + itemSeparator();
-      opt_ident_vector_handler(declaration.ids(), [&](Ident const& id, unsigned long) { declared.insert(id.id()); });
+      detail::append(out_, declaration, items);
+      out_ += u';';
+      out_ += itemSeparator();
+      opt_ident_vector_handler(declaration.ids(), [&](Ident const& id, unsigned long) { declared.push_back(id.id()); });
     }
-    out += c_.indentStr() + u"in" + itemSeparator();
-    ToStringContext body(c_);
-    body.mapIdentifierFcn(FilterLet(declared, c_.mapIdentifierFcn()));
-    appendItems(out, let.eqnItemList(), body);
-    return out + c_.indentStr() + u"end";
+    detail::append_indent(out_, c_);
+    out_ += u"in";
+    out_ += itemSeparator();
+    // Inside another let body the scope of the enclosing lets takes this
+    // one's names for as long as its body prints.
+    if (FilterLet const* const enclosing = c_.mapIdentifierFcn().target<FilterLet>()) {
+      LetScope& scope = enclosing->scope();
+      struct Declare {
+        LetScope& scope;
+        std::vector<qdf::NbId> const& names;
+        ~Declare() {
+          for (qdf::NbId const& name : names) scope.declared.erase(scope.declared.find(name));
+        }
+      } const declare{scope, declared};
+      scope.declared.insert(declared.begin(), declared.end());
+      appendItems(let.eqnItemList(), c_);
+    } else {
+      LetScope scope{std::multiset<qdf::NbId>(declared.begin(), declared.end()), c_.mapIdentifierFcn()};
+      ToStringContext body(c_);
+      body.mapIdentifierFcn(FilterLet(scope));
+      appendItems(let.eqnItemList(), body);
+    }
+    detail::append_indent(out_, c_);
+    out_ += u"end";
   }
 
-  std::u16string operator()(ConcreteValueExpr const& concrete) const {
-    if (c_.asUserStr()) return vald2::core::to_user_string(concrete.value());
-    std::u16string out = reservedName(ConcreteValueExpr::constructorName()) + u"(";
-    detail::append_joined(out, vald2::core::value_to_value_tokens(concrete.value()), u",",
+  void operator()(ConcreteValueExpr const& concrete) const {
+    if (c_.asUserStr()) {
+      out_ += vald2::core::to_user_string(concrete.value());
+      return;
+    }
+    append_reserved(out_, ConcreteValueExpr::constructorName());
+    out_ += u'(';
+    detail::append_joined(out_, vald2::core::value_to_value_tokens(concrete.value()), u",",
                           [](std::u16string& text, vald2::core::ValueToken const& token) {
                             text += qdf::utf8_string_to_ustring(vald2::core::as_numbra(token));
                           });
-    return out + u")";
+    out_ += u')';
   }
 
-  std::u16string operator()(MRVIndex const& index) const {
+  void operator()(MRVIndex const& index) const {
     if (c_.asUserStr()) return value(index.expr());
-    std::u16string out = reservedName(MRVIndex::ctor()) + u"(" + value(index.expr()) + u",";
-    detail::append_decimal(out, index.rvIndex());
-    out += u',';
-    detail::append_decimal(out, index.numRvs());
-    return out + u")";
+    append_reserved(out_, MRVIndex::ctor());
+    out_ += u'(';
+    value(index.expr());
+    out_ += u',';
+    detail::append_decimal(out_, index.rvIndex());
+    out_ += u',';
+    detail::append_decimal(out_, index.numRvs());
+    out_ += u')';
   }
 
   // Both parts print with the default settings: they are read back alone.
-  std::u16string operator()(TransitionExpr const& transition) const {
+  void operator()(TransitionExpr const& transition) const {
     if (c_.asUserStr()) return value(transition.expr());
-    return reservedName(TransitionExpr::ctor()) + u"(" + to_string(transition.expr()) + u"," +
-           to_string(transition.preCondition()) + u")";
+    append_reserved(out_, TransitionExpr::ctor());
+    out_ += u'(';
+    detail::append(out_, transition.expr(), ToStringContext());
+    out_ += u',';
+    detail::append(out_, transition.preCondition(), ToStringContext());
+    out_ += u')';
   }
 
-  std::u16string operator()(ModechartEqnExpr const& equation) const {
+  void operator()(ModechartEqnExpr const& equation) const {
     if (c_.asUserStr()) return value(Expr(equation.expr()));
-    return reservedName(ModechartEqnExpr::ctor()) + u"(" + to_string(Expr(equation.expr())) + u")";
+    append_reserved(out_, ModechartEqnExpr::ctor());
+    out_ += u'(';
+    detail::append(out_, Expr(equation.expr()), ToStringContext());
+    out_ += u')';
   }
 
-  std::u16string operator()(NativeFunctionCall const& call) const {
-    return wrapped(NativeFunctionCall::ctor(), calleeText(call));
+  void operator()(NativeFunctionCall const& call) const {
+    wrapped(NativeFunctionCall::ctor(), [&] { appendCallee(call); });
   }
-  std::u16string operator()(VeltrixFunctionCall const& call) const {
-    return wrapped(VeltrixFunctionCall::ctor(), calleeText(call));
-  }
-
-  std::u16string operator()(NumbraFunctionCall const& call) const {
-    std::u16string const text = calleeText(call);
-    if (c_.asUserStr()) return text;
-    std::u16string out = reservedName(NumbraFunctionCall::ctor()) + u"(" + text;
-    for (bool flag : {call.isEnum(), call.dottedEnum(), call.evalCompileTime()}) out += flag ? u",1" : u",0";
-    return out + u")";
+  void operator()(VeltrixFunctionCall const& call) const {
+    wrapped(VeltrixFunctionCall::ctor(), [&] { appendCallee(call); });
   }
 
-  std::u16string operator()(VeltrixLocalFunctionCall const& call) const {
-    std::u16string text = detail::widened(call.fcnId().view());
-    if (auto const args = call.arguments()) text += args->string(c_.rvalue());
-    if (c_.asUserStr()) return text;
-    std::u16string out = reservedName(VeltrixLocalFunctionCall::ctor()) + u"(";
-    detail::append_path(out, call.path());
-    return out + u"," + text + u")";
+  void operator()(NumbraFunctionCall const& call) const {
+    wrapped(NumbraFunctionCall::ctor(), [&] {
+      appendCallee(call);
+      if (!c_.asUserStr())
+        for (bool flag : {call.isEnum(), call.dottedEnum(), call.evalCompileTime()}) out_ += flag ? u",1" : u",0";
+    });
   }
 
-  std::u16string operator()(ValueRef const& ref) const {
+  void operator()(VeltrixLocalFunctionCall const& call) const {
+    wrapped(VeltrixLocalFunctionCall::ctor(), [&] {
+      if (!c_.asUserStr()) {
+        detail::append_path(out_, call.path());
+        out_ += u',';
+      }
+      detail::append_widened(out_, call.fcnId().view());
+      if (auto const args = call.arguments()) detail::append(out_, *args, values_);
+    });
+  }
+
+  void operator()(ValueRef const& ref) const {
     if (c_.asUserStr() && ref.originalVariable()) return value(*ref.originalVariable());
-    std::u16string out = reservedName(ValueRef::ctor()) + u"(";
+    append_reserved(out_, ValueRef::ctor());
+    out_ += u'(';
     if (ref.leadingPath().empty()) {
-      appendMapped(out, ref.id().id());
+      detail::append_mapped(out_, ref.id().id(), c_);
     } else {
-      out += to_string(ref.leadingPath(), c_) + u"." + ref.id().string(c_);
+      detail::append(out_, ref.leadingPath(), c_);
+      out_ += u'.';
+      detail::append_widened(out_, ref.id().id().view());
     }
     if (auto const& tail = ref.tail()) {
-      out += u',';
-      out += to_string(*tail, c_);
+      out_ += u',';
+      detail::append(out_, *tail, c_);
     }
-    return out + u")";
+    out_ += u')';
   }
 
   // The path prints with the default settings, whatever the caller asks.
-  std::u16string operator()(ObjectRef const& ref) const {
+  void operator()(ObjectRef const& ref) const {
     if (c_.asUserStr() && ref.originalVariable()) return value(*ref.originalVariable());
-    return reservedName(ObjectRef::ctor()) + u"(" + to_string(ref.ref().list(), ToStringContext()) + u")";
+    append_reserved(out_, ObjectRef::ctor());
+    out_ += u'(';
+    detail::append(out_, ref.ref().list(), ToStringContext());
+    out_ += u')';
   }
 
  private:
-  // Under a right-value context already, no copy is needed.
-  std::u16string value(Expr const& e) const { return c_.asRValue() ? to_string(e, c_) : to_string(e, c_.rvalue()); }
+  // The leading indentation, then `text`.
+  template <class Text>
+  void leading(Text const& text) const {
+    detail::append_leading_indent(out_, c_);
+    out_ += text;
+  }
+
+  void value(Expr const& e) const { detail::append(out_, e, values_); }
+
+  char16_t const* itemSeparator() const { return c_.indent().count == 0 ? u" " : u"\n"; }
+
+  // Each item at the raised indentation, ended by ";" and the separator.
+  void appendItems(std::vector<EqnItemHandle> const& items, ToStringContext const& c) const {
+    ToStringContext const raised = c.incrementIndent(1);
+    for (EqnItemHandle const& item : items) {
+      detail::append(out_, item.get(), raised);
+      out_ += u';';
+      out_ += itemSeparator();
+    }
+  }
+
+  // The callee, its first identifier mapped, then the argument list.
+  template <class Call>
+  void appendCallee(Call const& call) const {
+    qdf::BasicNbIdPath<1> const& path = call.path();
+    detail::append_mapped(out_, path[0], c_);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      out_ += u'.';
+      detail::append_widened(out_, path[i].view());
+    }
+    if (auto const args = call.arguments()) detail::append(out_, *args, values_);
+  }
+
+  // The text `body` writes, inside the reserved call `name` unless the text
+  // is for users.
+  template <class Body>
+  void wrapped(qdf::NbId const& name, Body&& body) const {
+    if (!c_.asUserStr()) {
+      append_reserved(out_, name);
+      out_ += u'(';
+    }
+    body();
+    if (!c_.asUserStr()) out_ += u')';
+  }
+
+  std::u16string& out_;
+  ToStringContext const& c_;
+  ToStringContext const& values_;
+};
+
+// An operator expression and every operator expression among its operands,
+// however deep, printed in one loop over a list of the pieces still to
+// write (the next on top), so that neither long sums nor deeply nested
+// right operands take stack. The operands print under `values` (a right
+// value); the output function is asked for each, as for any operand.
+class OperatorPrinter {
+ public:
+  OperatorPrinter(std::u16string& out, ToStringContext const& values) : out_(out), values_(values) {}
+
+  void run(OpExpr const& top) {
+    // The pieces of a print nested in this one (through a function of the
+    // context) lie above this one's, and are gone when it returns or throws.
+    struct Restore {
+      std::size_t const base = pieces_.size();
+      ~Restore() { pieces_.resize(base); }
+    } const restore;
+    push(top);
+    while (pieces_.size() > restore.base) {
+      Piece const piece = pieces_.back();
+      pieces_.pop_back();
+      if (piece.text) {
+        if (piece.spaced) out_ += u' ';
+        out_ += piece.text;
+        if (piece.spaced) out_ += u' ';
+        continue;
+      }
+      Expr const& e = *piece.operand;
+      if (piece.enclosed) {
+        out_ += u'(';
+        pieces_.push_back(text(u")"));
+      }
+      if (auto const& output = values_.outputFcn()) {
+        if (auto written = output(e, values_)) {
+          out_ += *written;
+          continue;
+        }
+      }
+      if (e.id() == Expr::index_of<OpExpr>)
+        push(e.get<OpExpr>());
+      else
+        e.visit(Printer(out_, values_, values_));
+    }
+  }
+
+ private:
+  // A text, or else an operand, enclosed in parentheses or not.
+  struct Piece {
+    char16_t const* text;
+    bool spaced;
+    Expr const* operand;
+    bool enclosed;
+  };
+  static Piece text(char16_t const* text, bool spaced = false) { return {text, spaced, nullptr, false}; }
 
   // Operators of one level are written left-associatively: a right operand
   // of the same level is enclosed, a left one only where the level does not
   // chain.
   enum class Side { LEFT, RIGHT };
-  static bool encloses(OpExpr const& op, Expr const& operand, Side side) {
+  static Piece operand(OpExpr const& op, unsigned long i, Side side) {
     std::uint64_t const level = op.precedence();
-    std::uint64_t const q = expr_precedence(operand);
-    return q > level || (q == level && (side == Side::RIGHT || same_level_is_enclosed(level)));
-  }
-
-  std::u16string operand(OpExpr const& op, unsigned long i, Side side) const {
     Expr const& e = op.operandAt(i);
-    return encloses(op, e, side) ? detail::enclosed(value(e)) : value(e);
+    std::uint64_t const q = expr_precedence(e);
+    bool const enclosed = q > level || (q == level && (side == Side::RIGHT || same_level_is_enclosed(level)));
+    return {nullptr, false, &e, enclosed};
   }
 
-  static bool isPlainBinary(Expr const& e) {
-    if (e.id() != Expr::index_of<OpExpr>) return false;
-    OpExprType const type = e.get<OpExpr>().opType();
-    return op_index(type) < op_expr_type_count && op_expr_type_arity[op_index(type)] == 2 &&
-           type != OpExprType::POWER && type != OpExprType::DOT_POWER;
-  }
-
-  // A binary operator without indentation. The left operands that print
-  // bare as binary operators themselves (a + b + c ...) are walked in a
-  // loop, not by recursion, so that long sums print on a small stack; the
-  // output function is asked for each of them as for any operand.
-  std::u16string binaryChain(OpExpr const& top) const {
-    std::vector<OpExpr const*> chain{&top};
-    std::u16string out;
-    ToStringContext const values = c_.rvalue();
-    for (;;) {
-      OpExpr const& parent = *chain.back();
-      Expr const& left = parent.operandAt(0);
-      if (encloses(parent, left, Side::LEFT)) {
-        out = detail::enclosed(value(left));
-        break;
+  // The pieces of `op`, pushed last first.
+  void push(OpExpr const& op) {
+    char16_t const* const symbol = op_expr_type_strings[detail::checked_operator_row(op.opType())];
+    auto const write = [this](std::initializer_list<Piece> pieces) {
+      pieces_.insert(pieces_.end(), std::rbegin(pieces), std::rend(pieces));
+    };
+    switch (op.opType()) {
+      case OpExprType::DER:
+        return write({text(symbol), text(u"("), {nullptr, false, &op.operandAt(0), false}, text(u")")});
+      case OpExprType::NOT:
+      case OpExprType::UNARY_PLUS:
+      case OpExprType::UNARY_MINUS:
+        return write({text(symbol), operand(op, 0, Side::LEFT)});
+      case OpExprType::TRANSPOSE:
+      case OpExprType::DOT_TRANSPOSE: {
+        Piece first = operand(op, 0, Side::LEFT);
+        first.enclosed = first.enclosed || joins_postfix(op.operandAt(0));
+        return write({first, text(symbol)});
       }
-      if (!isPlainBinary(left)) {
-        out = value(left);
-        break;
-      }
-      if (auto const& output = values.outputFcn()) {
-        if (auto text = output(left, values)) {
-          out = std::move(*text);
-          break;
-        }
-      }
-      chain.push_back(&left.get<OpExpr>());
+      case OpExprType::COLON3:
+        return write({operand(op, 0, Side::RIGHT), text(symbol, true), operand(op, 1, Side::RIGHT), text(symbol, true),
+                      operand(op, 2, Side::RIGHT)});
+      case OpExprType::POWER:
+      case OpExprType::DOT_POWER:
+        // A power is always enclosed, where no precedence asks for it too.
+        return write(
+            {text(u"("), operand(op, 0, Side::LEFT), text(symbol, true), operand(op, 1, Side::RIGHT), text(u")")});
+      default:
+        return write({operand(op, 0, Side::LEFT), text(symbol, true), operand(op, 1, Side::RIGHT)});
     }
-    for (auto op = chain.rbegin(); op != chain.rend(); ++op) appendRightOperand(out, **op);
-    return out;
   }
 
-  // " ", the operator, " ", the right operand.
-  void appendRightOperand(std::u16string& out, OpExpr const& op) const {
-    out += u' ';
-    out += op_expr_type_strings[op_index(op.opType())];
-    out += u' ';
-    out += operand(op, 1, Side::RIGHT);
-  }
-
-  std::u16string itemSeparator() const { return c_.indent().count == 0 ? u" " : u"\n"; }
-
-  void appendMapped(std::u16string& out, qdf::NbId const& id) const { detail::append_path(out, c_.mapIdentifier(id)); }
-
-  static std::u16string reservedName(qdf::NbId const& name) { return detail::widened(name.view()); }
-
-  // Each item at the raised indentation, ended by ";" and the separator.
-  void appendItems(std::u16string& out, std::vector<EqnItemHandle> const& items, ToStringContext const& c) const {
-    ToStringContext const raised = c.incrementIndent(1);
-    for (EqnItemHandle const& item : items) out += to_string(item.get(), raised) + u";" + itemSeparator();
-  }
-
-  // The callee, its first identifier mapped, then the argument list.
-  template <class Call>
-  std::u16string calleeText(Call const& call) const {
-    qdf::BasicNbIdPath<1> const& path = call.path();
-    std::u16string out;
-    appendMapped(out, path[0]);
-    for (std::size_t i = 1; i < path.size(); ++i) {
-      out += u'.';
-      detail::append_widened(out, path[i].view());
-    }
-    if (auto const args = call.arguments()) out += args->string(c_.rvalue());
-    return out;
-  }
-
-  std::u16string wrapped(qdf::NbId const& name, std::u16string const& text) const {
-    return c_.asUserStr() ? text : reservedName(name) + u"(" + text + u")";
-  }
-
-  ToStringContext const& c_;
+  std::u16string& out_;
+  ToStringContext const& values_;
+  // Kept from one print to the next on each thread, so that long texts do
+  // not make their room anew each time.
+  static thread_local std::vector<Piece> pieces_;
 };
+
+thread_local std::vector<OperatorPrinter::Piece> OperatorPrinter::pieces_;
+
+void Printer::operator()(OpExpr const& op) const {
+  detail::append_leading_indent(out_, c_);
+  OperatorPrinter(out_, values_).run(op);
+}
 
 ToStringContext user_context() {
   ToStringContext context;
@@ -387,11 +482,30 @@ ToStringContext user_context() {
 
 }  // namespace
 
-std::u16string to_string(Expr const& expr, ToStringContext const& context) {
-  if (auto const& output = context.outputFcn())
-    if (auto text = output(expr, context)) return std::move(*text);
-  return expr.visit(ToStringVisitor(context));
+void detail::append_default_unit_expr(std::u16string& out, UnitExpr const& unitExpr, ToStringContext const& context) {
+  out += u'{';
+  append(out, unitExpr.expr(), context);
+  out += u", ";
+  SingleQuoteOutputter::append(out, unitExpr.unit().value());
+  out += u'}';
 }
+
+void detail::append(std::u16string& out, Expr const& expr, ToStringContext const& context) {
+  if (auto const& output = context.outputFcn()) {
+    if (auto text = output(expr, context)) {
+      out += *text;
+      return;
+    }
+  }
+  if (context.asRValue()) {
+    expr.visit(Printer(out, context, context));
+  } else {
+    ToStringContext const values = context.rvalue();
+    expr.visit(Printer(out, context, values));
+  }
+}
+
+std::u16string to_string(Expr const& expr, ToStringContext const& context) { return detail::printed(expr, context); }
 
 std::u16string to_string(Expr const& expr) { return to_string(expr, ToStringContext()); }
 

@@ -4,8 +4,10 @@
 #include <qdf/Location.hpp>
 #include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
@@ -13,8 +15,9 @@ namespace veltrix::compiler::core {
 // A structure-like array {a = 1, b = 2}.
 class VELTRIX_CORE_API FieldValueArrayExpr
     : public detail::RecordNode<FieldValueArrayExpr,
-                                kerv::core::tmpl::Expressions<IdentValuePair>,  // pairList
-                                detail::IgnoreValue<qdf::Range>> {              // range
+                                detail::Field<"pairList", kerv::core::tmpl::Expressions<IdentValuePair>>,
+                                detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+      public detail::Located<FieldValueArrayExpr> {
  public:
   // Shares the list.
   FieldValueArrayExpr(kerv::core::tmpl::Expressions<IdentValuePair> const& pairs, qdf::Range const& range);
@@ -25,9 +28,8 @@ class VELTRIX_CORE_API FieldValueArrayExpr
   unsigned long numPairs() const;
   // `i` below numPairs().
   IdentValuePair const& pair(unsigned long i) const;
-  qdf::Range range() const;
-  // The begin of the range.
-  qdf::Location location() const;
 };
+
+VELTRIX_AST_FAMILY(FieldValueArrayExpr);
 
 }  // namespace veltrix::compiler::core

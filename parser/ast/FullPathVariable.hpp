@@ -6,7 +6,9 @@
 #include <qdf/Range.hpp>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 #include <veltrix/compiler/core/parser/ast/ParenSubs.hpp>
 #include <veltrix/compiler/core/parser/ast/UniquePathElement.hpp>
@@ -16,12 +18,13 @@ namespace veltrix::compiler::core {
 
 // Members named by unique paths instead of names, optionally subscripted;
 // printed as the reserved call internal_full_path__.
+// There may be no paths at all.
 class VELTRIX_CORE_API FullPathVariable
-    : public detail::RecordNode<FullPathVariable,
-                                std::vector<UniquePath>,                         // paths, possibly none
-                                boost::optional<ParenSubs>,                      // subs
-                                detail::IgnoreValue<boost::optional<Variable>>,  // originalVariable
-                                detail::IgnoreValue<qdf::Range>> {               // range
+    : public detail::RecordNode<FullPathVariable, detail::Field<"paths", std::vector<UniquePath>>,
+                                detail::Field<"subs", boost::optional<ParenSubs>>,
+                                detail::Field<"originalVariable", detail::IgnoreValue<boost::optional<Variable>>>,
+                                detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+      public detail::Located<FullPathVariable> {
  public:
   FullPathVariable(std::vector<UniquePath> const& paths, boost::optional<ParenSubs> const& subs,
                    boost::optional<Variable> const& originalVariable, qdf::Range const& range);
@@ -34,12 +37,11 @@ class VELTRIX_CORE_API FullPathVariable
   boost::optional<ParenSubs> const& subs() const;
   // The variable this path stands for, when known.
   boost::optional<Variable> const& originalVariable() const;
-  qdf::Range range() const;
-  // The begin of the range.
-  qdf::Location location() const;
 
   // "internal_full_path__", the name of the reserved call.
   static qdf::NbId const& ctor();
 };
+
+VELTRIX_AST_FAMILY(FullPathVariable);
 
 }  // namespace veltrix::compiler::core

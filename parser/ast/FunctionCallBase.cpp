@@ -7,38 +7,24 @@
 
 namespace veltrix::compiler::core {
 
-template <class Call, class... Extra>
-FunctionCallBase<Call, Extra...>::FunctionCallBase(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range,
-                                                   Extra const&... extra)
-    : Base(std::in_place, path, std::vector<Expr>(), std::map<qdf::NbId, Expr>(), range, true, extra...) {}
-template <class Call, class... Extra>
-FunctionCallBase<Call, Extra...>::FunctionCallBase(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs,
-                                                   std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range,
-                                                   Extra const&... extra)
-    : Base(std::in_place, path, posArgs, namedArgs, range, false, extra...) {}
-
-template <class Call, class... Extra>
-qdf::BasicNbIdPath<1> const& FunctionCallBase<Call, Extra...>::path() const {
-  return std::get<0>(this->fields());
+template <class Call>
+qdf::BasicNbIdPath<1> const& FunctionCallBase<Call>::path() const {
+  return this->template field<"path">();
 }
-template <class Call, class... Extra>
-std::vector<Expr> const& FunctionCallBase<Call, Extra...>::posArgs() const {
-  return std::get<1>(this->fields());
+template <class Call>
+std::vector<Expr> const& FunctionCallBase<Call>::posArgs() const {
+  return this->template field<"posArgs">();
 }
-template <class Call, class... Extra>
-std::map<qdf::NbId, Expr> const& FunctionCallBase<Call, Extra...>::namedArgs() const {
-  return std::get<2>(this->fields());
+template <class Call>
+std::map<qdf::NbId, Expr> const& FunctionCallBase<Call>::namedArgs() const {
+  return this->template field<"namedArgs">();
 }
-template <class Call, class... Extra>
-qdf::Range const& FunctionCallBase<Call, Extra...>::range() const {
-  return std::get<3>(this->fields()).value();
+template <class Call>
+bool FunctionCallBase<Call>::noArgs() const {
+  return this->template field<"noArgs">();
 }
-template <class Call, class... Extra>
-bool FunctionCallBase<Call, Extra...>::noArgs() const {
-  return std::get<4>(this->fields());
-}
-template <class Call, class... Extra>
-boost::optional<Arguments> FunctionCallBase<Call, Extra...>::arguments() const {
+template <class Call>
+boost::optional<Arguments> FunctionCallBase<Call>::arguments() const {
   if (noArgs()) return boost::none;
   std::vector<Subscript> const positional(posArgs().begin(), posArgs().end());
   std::vector<NamedArgument> named;
@@ -47,8 +33,12 @@ boost::optional<Arguments> FunctionCallBase<Call, Extra...>::arguments() const {
 }
 
 template class FunctionCallBase<NativeFunctionCall>;
-template class FunctionCallBase<NumbraFunctionCall, bool, bool, bool>;
+template class FunctionCallBase<NumbraFunctionCall>;
 template class FunctionCallBase<VeltrixFunctionCall>;
-template class FunctionCallBase<VeltrixLocalFunctionCall, qdf::NbId>;
+template class FunctionCallBase<VeltrixLocalFunctionCall>;
+VELTRIX_AST_DEFINE_RANGED(NativeFunctionCall);
+VELTRIX_AST_DEFINE_RANGED(NumbraFunctionCall);
+VELTRIX_AST_DEFINE_RANGED(VeltrixFunctionCall);
+VELTRIX_AST_DEFINE_RANGED(VeltrixLocalFunctionCall);
 
 }  // namespace veltrix::compiler::core

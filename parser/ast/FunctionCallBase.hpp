@@ -5,9 +5,12 @@
 #include <qdf/NbId.hpp>
 #include <qdf/NbIdPath.hpp>
 #include <qdf/Range.hpp>
+#include <tuple>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
@@ -15,26 +18,40 @@ namespace veltrix::compiler::core {
 class Arguments;
 class Expr;
 
-// The record of the four call kinds, then the kind's own fields (`Extra`).
-// Its constructors and accessors are defined once, in FunctionCallBase.cpp,
-// for each kind.
+// The fields a kind of call holds after those all calls hold, as a
+// std::tuple of detail::Field; specialised before the kind's class.
+template <class Call>
+struct CallFields {
+  using type = std::tuple<>;
+};
+
+namespace detail {
+
+template <class Call, class Extra>
+struct CallRecord;
 template <class Call, class... Extra>
-class VELTRIX_CORE_API FunctionCallBase
-    : public detail::RecordNode<Call,
-                                qdf::BasicNbIdPath<1>,            // path: the callee
-                                std::vector<Expr>,                // posArgs
-                                std::map<qdf::NbId, Expr>,        // namedArgs, in the order of the names
-                                detail::IgnoreValue<qdf::Range>,  // range
-                                bool,                             // noArgs: built without an argument list
-                                Extra...> {
-  using Base = detail::RecordNode<Call, qdf::BasicNbIdPath<1>, std::vector<Expr>, std::map<qdf::NbId, Expr>,
-                                  detail::IgnoreValue<qdf::Range>, bool, Extra...>;
+struct CallRecord<Call, std::tuple<Extra...>> {
+  using type = RecordNode<Call, Field<"path", qdf::BasicNbIdPath<1>>, Field<"posArgs", std::vector<Expr>>,
+                          Field<"namedArgs", std::map<qdf::NbId, Expr>>, Field<"range", IgnoreValue<qdf::Range>>,
+                          Field<"noArgs", bool>, Extra...>;
+};
+
+}  // namespace detail
+
+// The record of the four call kinds: the callee, the positional arguments,
+// the named ones in the order of the names, the range and whether the call
+// was built without an argument list; then the kind's own fields
+// (CallFields<Call>). Its accessors are defined once, in
+// FunctionCallBase.cpp, for each kind.
+template <class Call>
+class VELTRIX_CORE_API FunctionCallBase : public detail::CallRecord<Call, typename CallFields<Call>::type>::type,
+                                          public detail::Ranged<Call> {
+  using Base = typename detail::CallRecord<Call, typename CallFields<Call>::type>::type;
 
  public:
   qdf::BasicNbIdPath<1> const& path() const;
   std::vector<Expr> const& posArgs() const;
   std::map<qdf::NbId, Expr> const& namedArgs() const;
-  qdf::Range const& range() const;
   bool noArgs() const;
   // The arguments as the tail of a variable, in new records: the positional
   // ones, then the named ones in the order of their names, written with "=";
@@ -42,10 +59,15 @@ class VELTRIX_CORE_API FunctionCallBase
   boost::optional<Arguments> arguments() const;
 
  protected:
-  // Written without an argument list: noArgs, no arguments.
-  FunctionCallBase(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range, Extra const&... extra);
+  // Written without an argument list: noArgs, no arguments. `extra` are
+  // the kind's own fields. Instantiated in the kind's source.
+  template <class... Extra>
+  FunctionCallBase(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range, Extra const&... extra)
+      : Base(std::in_place, path, std::vector<Expr>(), std::map<qdf::NbId, Expr>(), range, true, extra...) {}
+  template <class... Extra>
   FunctionCallBase(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs,
-                   std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range, Extra const&... extra);
+                   std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range, Extra const&... extra)
+      : Base(std::in_place, path, posArgs, namedArgs, range, false, extra...) {}
 };
 
 }  // namespace veltrix::compiler::core

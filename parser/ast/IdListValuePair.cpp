@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ListEdit.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -12,10 +12,11 @@ IdListValuePair::IdListValuePair(kerv::core::tmpl::Expressions<OptIdent> const& 
                                  bool colonEquals)
     : RecordNode(std::in_place, ids, ExprHandle(value), colonEquals) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(IdListValuePair);
+VELTRIX_AST_DEFINE_FAMILY(IdListValuePair);
 
-kerv::core::tmpl::Expressions<OptIdent> const& IdListValuePair::ids() const { return std::get<0>(fields()); }
-Expr const& IdListValuePair::value() const { return std::get<1>(fields()).get(); }
-bool IdListValuePair::colonEquals() const { return std::get<2>(fields()); }
+kerv::core::tmpl::Expressions<OptIdent> const& IdListValuePair::ids() const { return field<"ids">(); }
+Expr const& IdListValuePair::value() const { return field<"value">().get(); }
+bool IdListValuePair::colonEquals() const { return field<"colonEquals">(); }
 
 qdf::Location IdListValuePair::location() const {
   return ids().empty() ? qdf::Location() : core::location(ids().front());

@@ -5,6 +5,7 @@
 #include <string>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 #include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
 
@@ -12,12 +13,11 @@ namespace veltrix::compiler::core {
 
 class ToStringContext;
 // identifier list = value (or := value): a declaration of a let-expression,
-// of a definitions block or of a model item, with one or several left sides.
+// of a definitions block or of a model item, with one or several left sides
+// in source order; colonEquals is set when it was written with ":=".
 class VELTRIX_CORE_API IdListValuePair
-    : public detail::RecordNode<IdListValuePair,
-                                kerv::core::tmpl::Expressions<OptIdent>,  // ids, in source order
-                                ExprHandle,                               // value
-                                bool> {                                   // colonEquals: written ":="
+    : public detail::RecordNode<IdListValuePair, detail::Field<"ids", kerv::core::tmpl::Expressions<OptIdent>>,
+                                detail::Field<"value", ExprHandle>, detail::Field<"colonEquals", bool>> {
  public:
   // One identifier "x", the default Expr, "=".
   IdListValuePair();
@@ -35,6 +35,8 @@ class VELTRIX_CORE_API IdListValuePair
   // the value, at the context's indentation.
   std::u16string string(ToStringContext const& context) const;
 };
+
+VELTRIX_AST_FAMILY(IdListValuePair);
 
 // The number of entries that are identifiers, not placeholders.
 VELTRIX_CORE_API unsigned long number_of_effective_ids(IdListValuePair const& pair);

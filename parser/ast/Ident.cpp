@@ -1,7 +1,7 @@
 #include <qdf/Compare.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/DefaultIdent.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 
 namespace veltrix::compiler::core {
@@ -10,10 +10,10 @@ Ident::Ident(Token const& token)
     : RecordNode(std::in_place, qdf::detail::NbIdCheck::make(token.text().view()), token.range()) {}
 Ident::Ident(qdf::NbId const& id, qdf::Range const& range) : RecordNode(std::in_place, id, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(Ident);
+VELTRIX_AST_DEFINE_LOCATED(Ident);
+VELTRIX_AST_DEFINE_FAMILY(Ident);
 
-qdf::NbId const& Ident::id() const { return std::get<0>(fields()); }
-qdf::Range Ident::range() const { return std::get<1>(fields()).value(); }
-qdf::Location Ident::location() const { return std::get<1>(fields()).value().begin(); }
+qdf::NbId const& Ident::id() const { return field<"id">(); }
 unsigned long Ident::line() const { return location().lineColumn().line(); }
 
 int compare_id_text(qdf::BasicTableString<char> const& a, qdf::BasicTableString<char> const& b) {

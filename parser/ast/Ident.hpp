@@ -6,7 +6,9 @@
 #include <qdf/TableString.hpp>
 #include <string>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
@@ -16,9 +18,9 @@ class Token;
 
 // An identifier with its source range; two identifiers are equal when their
 // texts are.
-class VELTRIX_CORE_API Ident : public detail::RecordNode<Ident,
-                                                         qdf::NbId,                          // id
-                                                         detail::IgnoreValue<qdf::Range>> {  // range
+class VELTRIX_CORE_API Ident : public detail::RecordNode<Ident, detail::Field<"id", qdf::NbId>,
+                                                         detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+                               public detail::Located<Ident> {
  public:
   // The token's text, checked by qdf::detail::NbIdCheck (whose exception
   // passes), and its range.
@@ -27,13 +29,12 @@ class VELTRIX_CORE_API Ident : public detail::RecordNode<Ident,
   VELTRIX_AST_RECORD_NODE(Ident);
 
   qdf::NbId const& id() const;
-  qdf::Range range() const;
-  // The begin of the range.
-  qdf::Location location() const;
   unsigned long line() const;
   // The identifier text; the context is not consulted.
   std::u16string string(ToStringContext const& context) const;
 };
+
+VELTRIX_AST_FAMILY(Ident);
 
 // 0 when the texts are equal, 1 when `a` orders first, 2 when `b` does:
 // bytes compared as signed 8-bit values, a proper prefix first.

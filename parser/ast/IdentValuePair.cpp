@@ -1,7 +1,7 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/DefaultIdent.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -10,10 +10,11 @@ IdentValuePair::IdentValuePair()
 IdentValuePair::IdentValuePair(Ident const& ident, Expr const& value, qdf::Location const& rightLocation)
     : RecordNode(std::in_place, ident, value, rightLocation) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(IdentValuePair);
+VELTRIX_AST_DEFINE_FAMILY(IdentValuePair);
 
-Ident const& IdentValuePair::ident() const { return std::get<0>(fields()); }
-Expr const& IdentValuePair::value() const { return std::get<1>(fields()); }
-qdf::Location IdentValuePair::rightLocation() const { return std::get<2>(fields()).value(); }
+Ident const& IdentValuePair::ident() const { return field<"ident">(); }
+Expr const& IdentValuePair::value() const { return field<"value">(); }
+qdf::Location IdentValuePair::rightLocation() const { return field<"rightLocation">().value(); }
 qdf::Location IdentValuePair::location() const { return ident().location(); }
 unsigned long IdentValuePair::line() const { return ident().line(); }
 

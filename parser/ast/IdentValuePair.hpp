@@ -3,6 +3,7 @@
 #include <qdf/Location.hpp>
 #include <string>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
@@ -14,11 +15,10 @@ class Expr;
 
 // name = value: an attribute, a field of a structure-like array, a for-loop
 // head, an entry action.
+// The value is held in the record.
 class VELTRIX_CORE_API IdentValuePair
-    : public detail::RecordNode<IdentValuePair,
-                                Ident,                                 // ident
-                                Expr,                                  // value, held in the record
-                                detail::IgnoreValue<qdf::Location>> {  // rightLocation
+    : public detail::RecordNode<IdentValuePair, detail::Field<"ident", Ident>, detail::Field<"value", Expr>,
+                                detail::Field<"rightLocation", detail::IgnoreValue<qdf::Location>>> {
  public:
   // The identifier "x" with an empty range, the default Expr and the
   // default location.
@@ -36,5 +36,7 @@ class VELTRIX_CORE_API IdentValuePair
   // name = value under a default context.
   std::u16string string() const;
 };
+
+VELTRIX_AST_FAMILY(IdentValuePair);
 
 }  // namespace veltrix::compiler::core

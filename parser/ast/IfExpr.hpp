@@ -1,13 +1,15 @@
 #pragma once
 
-#include <qdf/Location.hpp>
 #include <qdf/Range.hpp>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/ElseifBranch.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItemHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/EqnItemList.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
@@ -17,12 +19,12 @@ class EqnAssertion;
 // if condition, items, elseif branches, else items, end. Without an else
 // part the else items are empty. Include EqnItem.hpp to make one or to read
 // its items.
-class VELTRIX_CORE_API IfExpr : public detail::RecordNode<IfExpr,
-                                                          ExprHandle,                         // condition
-                                                          std::vector<EqnItemHandle>,         // ifEqnItems
-                                                          std::vector<EqnItemHandle>,         // elseEqnItems
-                                                          std::vector<ElseifBranch>,          // elseifBranches
-                                                          detail::IgnoreValue<qdf::Range>> {  // range
+class VELTRIX_CORE_API IfExpr : public detail::RecordNode<IfExpr, detail::Field<"condition", ExprHandle>,
+                                                          detail::Field<"ifEqnItems", std::vector<EqnItemHandle>>,
+                                                          detail::Field<"elseEqnItems", std::vector<EqnItemHandle>>,
+                                                          detail::Field<"elseifBranches", std::vector<ElseifBranch>>,
+                                                          detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+                                public detail::Located<IfExpr> {
  public:
   // The condition Time(), no items, no branches, an empty range.
   IfExpr();
@@ -37,28 +39,16 @@ class VELTRIX_CORE_API IfExpr : public detail::RecordNode<IfExpr,
   std::vector<EqnItemHandle> const& elseEqnItems() const;
   std::vector<ElseifBranch> const& elseifBranches() const;
 
-  unsigned long numOfIfEqnItems() const;
-  unsigned long numOfElseEqnItems() const;
+  VELTRIX_AST_EQN_ITEM_ACCESSORS(numOfIfEqnItems, ifEqnItem, numOfIfEqnExprs, numOfIfEqnAssertions, ifEqnExprs,
+                                 ifEqnAssertions);
+  VELTRIX_AST_EQN_ITEM_ACCESSORS(numOfElseEqnItems, elseEqnItem, numOfElseEqnExprs, numOfElseEqnAssertions,
+                                 elseEqnExprs, elseEqnAssertions);
+
   unsigned long numOfElseifBranches() const;
-  // `i` below the matching count.
-  EqnItem const& ifEqnItem(unsigned long i) const;
-  EqnItem const& elseEqnItem(unsigned long i) const;
+  // `i` below numOfElseifBranches().
   ElseifBranch const& elseifBranch(unsigned long i) const;
-
-  // The items of a part that are expressions and those that are assertions:
-  // counted, or copied out in order.
-  unsigned long numOfIfEqnExprs() const;
-  unsigned long numOfIfEqnAssertions() const;
-  unsigned long numOfElseEqnExprs() const;
-  unsigned long numOfElseEqnAssertions() const;
-  std::vector<Expr> ifEqnExprs() const;
-  std::vector<Expr> elseEqnExprs() const;
-  std::vector<EqnAssertion> ifEqnAssertions() const;
-  std::vector<EqnAssertion> elseEqnAssertions() const;
-
-  qdf::Range range() const;
-  // The begin of the range.
-  qdf::Location location() const;
 };
+
+VELTRIX_AST_FAMILY(IfExpr);
 
 }  // namespace veltrix::compiler::core

@@ -3,7 +3,7 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/LetExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/EqnItemLists.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -11,27 +11,18 @@ LetExpr::LetExpr(std::vector<IdListValuePair> const& declarations, std::vector<E
                  qdf::Range const& range)
     : RecordNode(std::in_place, declarations, detail::to_handles(items), range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(LetExpr);
+VELTRIX_AST_DEFINE_LOCATED(LetExpr);
+VELTRIX_AST_DEFINE_FAMILY(LetExpr);
 
-std::vector<IdListValuePair> const& LetExpr::declarations() const { return std::get<0>(fields()); }
+std::vector<IdListValuePair> const& LetExpr::declarations() const { return field<"declarations">(); }
 unsigned long LetExpr::numOfDeclarations() const { return declarations().size(); }
 IdListValuePair const& LetExpr::declarationAt(unsigned long i) const {
   assert(i < numOfDeclarations());
   return declarations()[i];
 }
 
-std::vector<EqnItemHandle> const& LetExpr::eqnItemList() const { return std::get<1>(fields()); }
-unsigned long LetExpr::numOfEqnItems() const { return eqnItemList().size(); }
-EqnItem const& LetExpr::eqnItem(unsigned long i) const {
-  assert(i < numOfEqnItems());
-  return eqnItemList()[i].get();
-}
-
-unsigned long LetExpr::numOfEqnExprs() const { return detail::count_exprs(eqnItemList()); }
-unsigned long LetExpr::numOfAssertions() const { return numOfEqnItems() - numOfEqnExprs(); }
-std::vector<Expr> LetExpr::eqnExprs() const { return detail::exprs_of(eqnItemList()); }
-std::vector<EqnAssertion> LetExpr::eqnAssertions() const { return detail::assertions_of(eqnItemList()); }
-
-qdf::Range LetExpr::range() const { return std::get<2>(fields()).value(); }
-qdf::Location LetExpr::location() const { return range().begin(); }
+std::vector<EqnItemHandle> const& LetExpr::eqnItemList() const { return field<"eqnItemList">(); }
+VELTRIX_AST_DEFINE_EQN_ITEM_ACCESSORS(LetExpr, eqnItemList, numOfEqnItems, eqnItem, numOfEqnExprs, numOfAssertions,
+                                      eqnExprs, eqnAssertions);
 
 }  // namespace veltrix::compiler::core

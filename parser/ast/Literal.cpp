@@ -1,7 +1,15 @@
 #include <veltrix/compiler/core/parser/ast/Literal.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 
 namespace veltrix::compiler::core {
+
+VELTRIX_AST_DEFINE_RANGED(NumberLiteral);
+VELTRIX_AST_DEFINE_RANGED(CharacterVectorLiteral);
+VELTRIX_AST_DEFINE_RANGED(UnitLiteral);
+VELTRIX_AST_DEFINE_FAMILY(NumberLiteral);
+VELTRIX_AST_DEFINE_FAMILY(CharacterVectorLiteral);
+VELTRIX_AST_DEFINE_FAMILY(UnitLiteral);
 
 CharacterVectorLiteral to_cv_literal(Token const& token) {
   std::u16string_view text = token.text().view();

@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
@@ -34,14 +36,16 @@ struct VELTRIX_CORE_API SingleQuoteOutputter {
 // value expressions): the value and its source range. `Outputter` only
 // chooses how the value prints.
 template <class Value, class Outputter>
-class Literal : public detail::ValueNode<Literal<Value, Outputter>, Value, detail::IgnoreValue<qdf::Range>> {
-  using Base = detail::ValueNode<Literal<Value, Outputter>, Value, detail::IgnoreValue<qdf::Range>>;
+class VELTRIX_CORE_API Literal : public detail::ValueNode<Literal<Value, Outputter>, detail::Field<"value", Value>,
+                                                          detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+                                 public detail::Ranged<Literal<Value, Outputter>> {
+  using Base = detail::ValueNode<Literal<Value, Outputter>, detail::Field<"value", Value>,
+                                 detail::Field<"range", detail::IgnoreValue<qdf::Range>>>;
 
  public:
   Literal(Value value, qdf::Range const& range) : Base(std::in_place, std::move(value), range) {}
 
-  Value const& value() const noexcept { return std::get<0>(this->fields()); }
-  qdf::Range const& range() const noexcept { return std::get<1>(this->fields()).value(); }
+  Value const& value() const noexcept { return this->template field<"value">(); }
 };
 
 // A number as written, for example 2.5e-3.
@@ -50,6 +54,10 @@ using NumberLiteral = Literal<qdf::NumberString, SimpleOutputter>;
 using CharacterVectorLiteral = Literal<std::u16string, CharacterVectorOutputter>;
 // The unit of a unit or value expression, as the unit library checked it.
 using UnitLiteral = Literal<quant2::core::ExprString, SingleQuoteOutputter>;
+
+VELTRIX_AST_FAMILY(NumberLiteral);
+VELTRIX_AST_FAMILY(CharacterVectorLiteral);
+VELTRIX_AST_FAMILY(UnitLiteral);
 
 // The character vector of a STRING ('...') or STRING_LITERAL ("...") token:
 // the enclosing quotes dropped and each doubled quote of the token's own kind

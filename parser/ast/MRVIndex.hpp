@@ -4,7 +4,9 @@
 #include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
@@ -13,11 +15,13 @@ class Expr;
 
 // The selection of one of the values an expression returns; printed as the
 // reserved call internal_mrv_index__.
-class VELTRIX_CORE_API MRVIndex : public detail::RecordNode<MRVIndex,
-                                                            Expr,           // expr, held in the record
-                                                            unsigned long,  // rvIndex: the value selected
-                                                            unsigned long,  // numRvs: how many it returns
-                                                            detail::IgnoreValue<qdf::Range>> {  // range
+// The expression is held in the record; rvIndex is the value selected,
+// numRvs how many the expression returns.
+class VELTRIX_CORE_API MRVIndex
+    : public detail::RecordNode<MRVIndex, detail::Field<"expr", Expr>, detail::Field<"rvIndex", unsigned long>,
+                                detail::Field<"numRvs", unsigned long>,
+                                detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+      public detail::Located<MRVIndex> {
  public:
   MRVIndex(Expr const& expr, unsigned long const& rvIndex, unsigned long const& numRvs, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(MRVIndex);
@@ -28,9 +32,8 @@ class VELTRIX_CORE_API MRVIndex : public detail::RecordNode<MRVIndex,
   Expr const& expr() const;
   unsigned long rvIndex() const;
   unsigned long numRvs() const;
-  qdf::Range const& range() const;
-  // The begin of the range.
-  qdf::Location location() const;
 };
+
+VELTRIX_AST_FAMILY(MRVIndex);
 
 }  // namespace veltrix::compiler::core

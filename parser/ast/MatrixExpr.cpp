@@ -1,15 +1,17 @@
 #include <cassert>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/MatrixExpr.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 
 namespace veltrix::compiler::core {
 
 MatrixExpr::MatrixExpr(std::vector<std::vector<Expr>> const& rows, qdf::Range const& range)
     : RecordNode(std::in_place, rows, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(MatrixExpr);
+VELTRIX_AST_DEFINE_LOCATED(MatrixExpr);
+VELTRIX_AST_DEFINE_FAMILY(MatrixExpr);
 
-std::vector<std::vector<Expr>> const& MatrixExpr::rows() const { return std::get<0>(fields()); }
+std::vector<std::vector<Expr>> const& MatrixExpr::rows() const { return field<"rows">(); }
 unsigned long MatrixExpr::numOfRows() const { return rows().size(); }
 std::vector<Expr> const& MatrixExpr::row(unsigned long i) const {
   assert(i < numOfRows());
@@ -19,7 +21,5 @@ Expr const& MatrixExpr::element(unsigned long i, unsigned long j) const {
   assert(j < row(i).size());
   return row(i)[j];
 }
-qdf::Range MatrixExpr::range() const { return std::get<1>(fields()).value(); }
-qdf::Location MatrixExpr::location() const { return range().begin(); }
 
 }  // namespace veltrix::compiler::core

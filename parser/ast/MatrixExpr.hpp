@@ -4,7 +4,9 @@
 #include <qdf/Range.hpp>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 namespace veltrix::compiler::core {
@@ -13,9 +15,10 @@ class Expr;
 
 // A matrix literal [a b; c d]: rows in source order, which may differ in
 // length.
-class VELTRIX_CORE_API MatrixExpr : public detail::RecordNode<MatrixExpr,
-                                                              std::vector<std::vector<Expr>>,     // rows
-                                                              detail::IgnoreValue<qdf::Range>> {  // range
+class VELTRIX_CORE_API MatrixExpr
+    : public detail::RecordNode<MatrixExpr, detail::Field<"rows", std::vector<std::vector<Expr>>>,
+                                detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+      public detail::Located<MatrixExpr> {
  public:
   MatrixExpr(std::vector<std::vector<Expr>> const& rows, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(MatrixExpr);
@@ -25,9 +28,8 @@ class VELTRIX_CORE_API MatrixExpr : public detail::RecordNode<MatrixExpr,
   // `i` below numOfRows(), `j` below the row's size.
   std::vector<Expr> const& row(unsigned long i) const;
   Expr const& element(unsigned long i, unsigned long j) const;
-  qdf::Range range() const;
-  // The begin of the range.
-  qdf::Location location() const;
 };
+
+VELTRIX_AST_FAMILY(MatrixExpr);
 
 }  // namespace veltrix::compiler::core

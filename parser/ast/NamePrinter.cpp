@@ -4,35 +4,30 @@
 #include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Printing.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/TextAppend.hpp>
 
 namespace veltrix::compiler::core {
 
 namespace {
 
-void append_mapped(std::u16string& out, qdf::NbId const& id, ToStringContext const& context) {
-  detail::append_path(out, context.mapIdentifier(id));
-}
-
 // The first identifier mapped, the later ones plain.
 template <class Path, class Component>
-std::u16string path_text(Path const& path, ToStringContext const& context, Component&& component) {
-  std::u16string out;
+void append_path_text(std::u16string& out, Path const& path, ToStringContext const& context, Component&& component) {
   bool first = true;
   detail::append_joined(out, path, u".", [&](std::u16string& text, auto const& item) {
     if (first)
-      append_mapped(text, item.ident().id(), context);
+      detail::append_mapped(text, item.ident().id(), context);
     else
-      text += item.ident().string(context);
+      detail::append_widened(text, item.ident().id().view());
     first = false;
-    component(text, item);
+    component(item);
   });
-  return out;
 }
 
 template <class Value>
 std::ostream& write_narrow(std::ostream& out, Value const& value) {
-  return out << tk::i18n::to_string(to_string(value, ToStringContext()));
+  return out << tk::i18n::to_string(detail::printed(value, ToStringContext()));
 }
 
 Expr number_expr(std::uint64_t number) {
@@ -60,79 +55,149 @@ StepSpelling spelling(UniquePathElement const& step) {
 
 }  // namespace
 
+namespace detail {
+
+void append_mapped(std::u16string& out, qdf::NbId const& id, ToStringContext const& context) {
+  // The default mapping gives the identifier alone: written without making
+  // the path.
+  if (&context.mapIdentifierFcn() == ToStringContext::makeDefaultMapIdentifierFcn().get())
+    append_widened(out, id.view());
+  else
+    append_path(out, context.mapIdentifier(id));
+}
+
+void append(std::u16string& out, Subscript const& subscript, ToStringContext const& context) {
+  if (subscript.type() == Subscript::COLON) {
+    out += u':';
+    return;
+  }
+  if (context.indent().count == 0) return append(out, *subscript.expr(), context);
+  ToStringContext flat(context);
+  flat.indent(Indentation{0});
+  append(out, *subscript.expr(), flat);
+}
+
+void append(std::u16string& out, ParenSubs const& subs, ToStringContext const& context) {
+  out += u'(';
+  append_joined(out, subs.subs(), u", ",
+                [&](std::u16string& text, Subscript const& sub) { append(text, sub, context); });
+  out += u')';
+}
+
+void append(std::u16string& out, NamedArgument const& argument, ToStringContext const& context) {
+  append(out, to_expr(argument.name()), context);
+  out += argument.colonEquals() ? u" := " : u" = ";
+  append(out, argument.value(), context);
+}
+
+void append(std::u16string& out, Arguments const& arguments, ToStringContext const& context) {
+  out += u'(';
+  append_joined(out, arguments.posArgs(), u", ",
+                [&](std::u16string& text, Subscript const& sub) { append(text, sub, context); });
+  if (!arguments.posArgs().empty() && !arguments.namedArgs().empty()) out += u", ";
+  append_joined(out, arguments.namedArgs(), u", ",
+                [&](std::u16string& text, NamedArgument const& arg) { append(text, arg, context); });
+  out += u')';
+}
+
+void append(std::u16string& out, IdParenSubs const& component, ToStringContext const& context) {
+  append_mapped(out, component.ident().id(), context);
+  if (auto const subs = component.subs()) append(out, *subs, context);
+}
+
+void append(std::u16string& out, IdSubsPath const& path, ToStringContext const& context) {
+  append_path_text(out, path, context, [&](IdParenSubs const& component) {
+    if (auto const subs = component.subs()) append(out, *subs, context);
+  });
+}
+
+void append(std::u16string& out, kerv::core::tmpl::Expressions<ConcreteValueExpr> const& indices,
+            ToStringContext const& context) {
+  out += u'(';
+  append_joined(out, indices, u",",
+                [&](std::u16string& text, ConcreteValueExpr const& index) { append(text, Expr(index), context); });
+  out += u')';
+}
+
+void append(std::u16string& out, kerv::core::tmpl::Expressions<IdValueIndices> const& path,
+            ToStringContext const& context) {
+  append_path_text(out, path, context, [&](IdValueIndices const& component) {
+    if (auto const indices = component.indices()) append(out, *indices, context);
+  });
+}
+
+void append(std::u16string& out, ValueRefTail const& tail, ToStringContext const& context) {
+  tail.visit([&](auto const& held) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(held)>, Ident>) {
+      append_widened(out, ValueRef::idTailCtor().view());
+      out += u'(';
+      append_widened(out, held.id().view());
+      out += u')';
+    } else {
+      append_widened(out, ValueRef::subsTailCtor().view());
+      append(out, held, context);
+    }
+  });
+}
+
+void append(std::u16string& out, IdListValuePair const& declaration, ToStringContext const& context) {
+  append_indent(out, context);
+  auto const appendEntry = [](std::u16string& text, OptIdent const& entry) { text += to_string(entry); };
+  if (declaration.ids().size() == 1) {
+    appendEntry(out, declaration.ids()[0]);
+  } else {
+    out += u'[';
+    append_joined(out, declaration.ids(), u",", appendEntry);
+    out += u']';
+  }
+  out += declaration.colonEquals() ? u" := " : u" = ";
+  if (context.asRValue()) return append(out, declaration.value(), context);
+  append(out, declaration.value(), context.rvalue());
+}
+
+}  // namespace detail
+
 std::u16string Ident::string(ToStringContext const&) const { return detail::widened(id().view()); }
 
-std::u16string Subscript::string(ToStringContext context) const {
-  if (type() == COLON) return u":";
-  context.indent(Indentation{0});
-  return to_string(*expr(), context);
-}
+std::u16string Subscript::string(ToStringContext context) const { return detail::printed(*this, context); }
 
-std::u16string ParenSubs::string(ToStringContext const& context) const {
-  std::u16string out = u"(";
-  detail::append_joined(out, subs(), u", ",
-                        [&](std::u16string& text, Subscript const& sub) { text += sub.string(context); });
-  return out + u")";
-}
+std::u16string ParenSubs::string(ToStringContext const& context) const { return detail::printed(*this, context); }
 
-std::u16string NamedArgument::string(ToStringContext const& context) const {
-  return to_string(to_expr(name()), context) + (colonEquals() ? u" := " : u" = ") + to_string(value(), context);
-}
+std::u16string NamedArgument::string(ToStringContext const& context) const { return detail::printed(*this, context); }
 
-std::u16string Arguments::string(ToStringContext const& context) const {
-  std::u16string out = u"(";
-  detail::append_joined(out, posArgs(), u", ",
-                        [&](std::u16string& text, Subscript const& sub) { text += sub.string(context); });
-  if (!posArgs().empty() && !namedArgs().empty()) out += u", ";
-  detail::append_joined(out, namedArgs(), u", ",
-                        [&](std::u16string& text, NamedArgument const& arg) { text += arg.string(context); });
-  return out + u")";
-}
+std::u16string Arguments::string(ToStringContext const& context) const { return detail::printed(*this, context); }
 
 std::u16string to_string(Arguments const& arguments, ToStringContext const& context) {
-  return arguments.string(context);
+  return detail::printed(arguments, context);
 }
 
 std::u16string to_string(IdParenSubs const& component, ToStringContext const& context) {
-  std::u16string out;
-  append_mapped(out, component.ident().id(), context);
-  if (auto const subs = component.subs()) out += subs->string(context);
-  return out;
+  return detail::printed(component, context);
 }
 
 std::u16string to_string(IdSubsPath const& path, ToStringContext const& context) {
-  return path_text(path, context, [&](std::u16string& text, IdParenSubs const& component) {
-    if (auto const subs = component.subs()) text += subs->string(context);
-  });
+  return detail::printed(path, context);
 }
 
 std::u16string to_string(kerv::core::tmpl::Expressions<ConcreteValueExpr> const& indices,
                          ToStringContext const& context) {
-  std::u16string out = u"(";
-  detail::append_joined(out, indices, u",", [&](std::u16string& text, ConcreteValueExpr const& index) {
-    text += to_string(Expr(index), context);
-  });
-  return out + u")";
+  return detail::printed(indices, context);
 }
 
 std::u16string to_string(kerv::core::tmpl::Expressions<IdValueIndices> const& path, ToStringContext const& context) {
-  return path_text(path, context, [&](std::u16string& text, IdValueIndices const& component) {
-    if (auto const indices = component.indices()) text += to_string(*indices, context);
-  });
+  return detail::printed(path, context);
 }
 
 std::u16string to_string(ValueRefTail const& tail, ToStringContext const& context) {
-  return tail.visit([&](auto const& held) {
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(held)>, Ident>)
-      return detail::widened(ValueRef::idTailCtor().view()) + u"(" + held.string(context) + u")";
-    else
-      return detail::widened(ValueRef::subsTailCtor().view()) + held.string(context);
-  });
+  return detail::printed(tail, context);
 }
 
 std::u16string IdentValuePair::string() const {
   ToStringContext const context;
-  return ident().string(context) + u" = " + to_string(value(), context);
+  std::u16string out = detail::widened(ident().id().view());
+  out += u" = ";
+  detail::append(out, value(), context);
+  return out;
 }
 
 std::u16string attributes_string(kerv::core::tmpl::Expressions<IdentValuePair> const& pairs) {
@@ -143,18 +208,7 @@ std::u16string attributes_string(kerv::core::tmpl::Expressions<IdentValuePair> c
   return out + u")";
 }
 
-std::u16string IdListValuePair::string(ToStringContext const& context) const {
-  std::u16string out = context.indentStr();
-  auto const appendEntry = [](std::u16string& text, OptIdent const& entry) { text += to_string(entry); };
-  if (ids().size() == 1) {
-    appendEntry(out, ids()[0]);
-  } else {
-    out += u'[';
-    detail::append_joined(out, ids(), u",", appendEntry);
-    out += u']';
-  }
-  return out + (colonEquals() ? u" := " : u" = ") + to_string(value(), context.rvalue());
-}
+std::u16string IdListValuePair::string(ToStringContext const& context) const { return detail::printed(*this, context); }
 
 Expr to_expr(UniquePath const& path) {
   IdSubsPath leading;
@@ -170,9 +224,7 @@ Expr to_expr(UniquePath const& path) {
   return Variable(Ident(last.name, qdf::Range()), leading, tail, qdf::Range());
 }
 
-std::ostream& operator<<(std::ostream& out, ParenSubs const& subs) {
-  return out << tk::i18n::to_string(subs.string(ToStringContext()));
-}
+std::ostream& operator<<(std::ostream& out, ParenSubs const& subs) { return write_narrow(out, subs); }
 std::ostream& operator<<(std::ostream& out, IdParenSubs const& component) { return write_narrow(out, component); }
 std::ostream& operator<<(std::ostream& out, IdSubsPath const& path) { return write_narrow(out, path); }
 std::ostream& operator<<(std::ostream& out, Arguments const& arguments) { return write_narrow(out, arguments); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprHandle.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentNameHandle.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
@@ -11,10 +12,10 @@ namespace veltrix::compiler::core {
 
 class ToStringContext;
 // name = value (or name := value) in an argument list.
-class VELTRIX_CORE_API NamedArgument : public detail::RecordNode<NamedArgument,
-                                                                 NamedArgumentNameHandle,  // name
-                                                                 ExprHandle,               // value
-                                                                 bool> {                   // colonEquals: written ":="
+// colonEquals: written ":=".
+class VELTRIX_CORE_API NamedArgument
+    : public detail::RecordNode<NamedArgument, detail::Field<"name", NamedArgumentNameHandle>,
+                                detail::Field<"value", ExprHandle>, detail::Field<"colonEquals", bool>> {
  public:
   // The name and the value are copied into new handles.
   NamedArgument(NamedArgumentName const& name, Expr const& value, bool colonEquals = false);
@@ -28,5 +29,7 @@ class VELTRIX_CORE_API NamedArgument : public detail::RecordNode<NamedArgument,
   // name = value, or name := value.
   std::u16string string(ToStringContext const& context) const;
 };
+
+VELTRIX_AST_FAMILY(NamedArgument);
 
 }  // namespace veltrix::compiler::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentNameHandle.hpp>
 #include <veltrix/compiler/core/parser/ast/TaggedUnion.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
@@ -18,6 +19,8 @@ class VELTRIX_CORE_API NamedArgumentName : public detail::TaggedUnion<ValueRef, 
   NamedArgumentName();
   using TaggedUnion::TaggedUnion;
 };
+
+VELTRIX_AST_FAMILY(NamedArgumentName);
 
 // The expression holding the name's node (alternative 22 or 4), sharing it;
 // an impossible alternative raises std::logic_error "invalid visit".

@@ -1,6 +1,6 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/NativeFunctionCall.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
@@ -11,6 +11,7 @@ NativeFunctionCall::NativeFunctionCall(qdf::BasicNbIdPath<1> const& path, std::v
                                        std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range)
     : FunctionCallBase(path, posArgs, namedArgs, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(NativeFunctionCall);
+VELTRIX_AST_DEFINE_FAMILY(NativeFunctionCall);
 
 qdf::NbId const& NativeFunctionCall::ctor() { return detail::reserved_name<"internal_native_function_call__">(); }
 

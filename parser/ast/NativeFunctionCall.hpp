@@ -24,4 +24,6 @@ class VELTRIX_CORE_API NativeFunctionCall : public FunctionCallBase<NativeFuncti
   static qdf::NbId const& ctor();
 };
 
+VELTRIX_AST_FAMILY(NativeFunctionCall);
+
 }  // namespace veltrix::compiler::core

@@ -1,29 +1,69 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <qdf/TupleWrapper.hpp>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
 
 namespace veltrix::compiler::core::detail {
 
 // The two forms of an AST node class. A node class names itself and its
-// fields, in family order (the order in which comparison, hashing and the
-// digest visit them), once, as the template arguments of its base:
+// fields, each with its name and type, in family order (the order in which
+// comparison, hashing and the digest visit them), once, as the template
+// arguments of its base:
 //
-//   class Ident : public detail::RecordNode<Ident, qdf::NbId, detail::IgnoreValue<qdf::Range>>
+//   class Ident : public detail::RecordNode<Ident,
+//                                           detail::Field<"id", qdf::NbId>,
+//                                           detail::Field<"range", detail::IgnoreValue<qdf::Range>>>
 //
-// Generic code reaches the fields as one tuple through NodeAccess
-// (detail/Record.hpp).
+// Its accessors read a field by its name (field<"id">()), so that two fields
+// of one type cannot be mixed up. Generic code reaches the fields as one
+// tuple through NodeAccess (detail/Record.hpp).
+
+// A field name: a string literal as a template argument.
+template <std::size_t N>
+struct VELTRIX_CORE_API FieldName {
+  char text[N];
+  constexpr FieldName(char const (&literal)[N]) { std::copy_n(literal, N, text); }
+};
+
+template <std::size_t N, std::size_t M>
+constexpr bool same_name(FieldName<N> const& a, FieldName<M> const& b) {
+  return N == M && std::equal(a.text, a.text + N, b.text);
+}
+
+// One field of a node class: its name and the type it holds.
+template <FieldName Name, class X>
+struct VELTRIX_CORE_API Field {
+  using type = X;
+  static constexpr auto name = Name;
+};
+
+// The position of the field called `Name` among `Fields`; a name that is
+// missing or given twice does not compile.
+template <FieldName Name, class... Fields>
+constexpr std::size_t field_index() {
+  constexpr bool matches[] = {same_name(Fields::name, Name)...};
+  static_assert(std::count(std::begin(matches), std::end(matches), true) == 1, "no field of that name, or two");
+  return static_cast<std::size_t>(std::find(std::begin(matches), std::end(matches), true) - std::begin(matches));
+}
+
+template <class... Fields>
+constexpr bool distinct_names() {
+  return ((field_index<Fields::name, Fields...>() < sizeof...(Fields)) && ...);
+}
 
 // The shared record of a record-form node: the fields, the cached hash
 // (0 = not computed) and the count of the handles that share it. Defined in
 // detail/Record.hpp, so that only the node's own source, where every field
 // type is complete, builds, copies and frees it.
-template <class... Fields>
+template <class... Types>
 struct Record;
 
 struct NodeAccess;
@@ -38,9 +78,11 @@ struct NodeAccess;
 // with VELTRIX_AST_RECORD_NODE and defines them in its source with
 // VELTRIX_AST_DEFINE_RECORD_NODE; its accessors are defined there too.
 template <class T, class... Fields>
-class RecordNode : public qdf::TupleWrapper<T*, Fields...> {
+class RecordNode : public qdf::TupleWrapper<T*, typename Fields::type...> {
+  static_assert(distinct_names<Fields...>());
+
  public:
-  using Tuple = std::tuple<Fields...>;
+  using Tuple = std::tuple<typename Fields::type...>;
 
  protected:
   // A new record of the fields made from `fields`, with count 1 and hash 0.
@@ -53,6 +95,10 @@ class RecordNode : public qdf::TupleWrapper<T*, Fields...> {
   ~RecordNode();
 
   Tuple const& fields() const noexcept;
+  template <FieldName Name>
+  auto const& field() const noexcept {
+    return std::get<field_index<Name, Fields...>()>(fields());
+  }
   // The fields for a change in place: the record is first made this node's
   // own (copied when shared, the copy keeping the cached hash).
   Tuple& exclusiveFields();
@@ -60,7 +106,7 @@ class RecordNode : public qdf::TupleWrapper<T*, Fields...> {
 
  private:
   friend struct NodeAccess;
-  using RecordType = Record<Fields...>;
+  using RecordType = Record<typename Fields::type...>;
 
   void release() noexcept;
 
@@ -70,9 +116,11 @@ class RecordNode : public qdf::TupleWrapper<T*, Fields...> {
 // Value form: the fields lie in the node, followed by the cached hash word.
 // Copies copy the fields (sharing whatever records they hold) and the hash.
 template <class T, class... Fields>
-class ValueNode : public qdf::TupleWrapper<T, Fields...> {
+class ValueNode : public qdf::TupleWrapper<T, typename Fields::type...> {
+  static_assert(distinct_names<Fields...>());
+
  public:
-  using Tuple = std::tuple<Fields...>;
+  using Tuple = std::tuple<typename Fields::type...>;
 
  protected:
   template <class... Args>
@@ -93,6 +141,10 @@ class ValueNode : public qdf::TupleWrapper<T, Fields...> {
   ~ValueNode() = default;
 
   Tuple const& fields() const noexcept { return fields_; }
+  template <FieldName Name>
+  auto const& field() const noexcept {
+    return std::get<field_index<Name, Fields...>()>(fields_);
+  }
   Tuple& exclusiveFields() noexcept { return fields_; }
   std::atomic<std::uint64_t>& hashWord() const noexcept { return hash_; }
 

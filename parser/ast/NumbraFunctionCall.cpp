@@ -1,6 +1,6 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/NumbraFunctionCall.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
@@ -13,11 +13,12 @@ NumbraFunctionCall::NumbraFunctionCall(qdf::BasicNbIdPath<1> const& path, std::v
                                        qdf::Range const& range)
     : FunctionCallBase(path, posArgs, {}, range, isEnum, dottedEnum, evalCompileTime) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(NumbraFunctionCall);
+VELTRIX_AST_DEFINE_FAMILY(NumbraFunctionCall);
 
 qdf::NbId const& NumbraFunctionCall::ctor() { return detail::reserved_name<"internal_numbra_function_call__">(); }
 
-bool NumbraFunctionCall::isEnum() const { return std::get<5>(fields()); }
-bool NumbraFunctionCall::dottedEnum() const { return std::get<6>(fields()); }
-bool NumbraFunctionCall::evalCompileTime() const { return std::get<7>(fields()); }
+bool NumbraFunctionCall::isEnum() const { return field<"isEnum">(); }
+bool NumbraFunctionCall::dottedEnum() const { return field<"dottedEnum">(); }
+bool NumbraFunctionCall::evalCompileTime() const { return field<"evalCompileTime">(); }
 
 }  // namespace veltrix::compiler::core

@@ -10,12 +10,16 @@
 
 namespace veltrix::compiler::core {
 
+class NumbraFunctionCall;
+template <>
+struct CallFields<NumbraFunctionCall> {
+  using type = std::tuple<detail::Field<"isEnum", bool>, detail::Field<"dottedEnum", bool>,
+                          detail::Field<"evalCompileTime", bool>>;
+};
+
 // A call of a function of the numeric-computing language; printed as the
 // reserved call internal_numbra_function_call__.
-class VELTRIX_CORE_API NumbraFunctionCall : public FunctionCallBase<NumbraFunctionCall,
-                                                                    bool,    // isEnum
-                                                                    bool,    // dottedEnum
-                                                                    bool> {  // evalCompileTime
+class VELTRIX_CORE_API NumbraFunctionCall : public FunctionCallBase<NumbraFunctionCall> {
  public:
   // Written without an argument list.
   NumbraFunctionCall(qdf::BasicNbIdPath<1> const& path, bool const& isEnum, bool const& dottedEnum,
@@ -31,5 +35,7 @@ class VELTRIX_CORE_API NumbraFunctionCall : public FunctionCallBase<NumbraFuncti
   bool dottedEnum() const;
   bool evalCompileTime() const;
 };
+
+VELTRIX_AST_FAMILY(NumbraFunctionCall);
 
 }  // namespace veltrix::compiler::core

@@ -4,7 +4,8 @@
 #include <string>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/OpExpr.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/OperatorRow.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -12,10 +13,9 @@ namespace {
 
 // The printer reads operands by position, so an operator with the wrong
 // number of them would be read out of bounds later: refuse it here. A type
-// without an operator (NONE or any other value outside the table) has no
-// arity to check; such a node may be held but not printed.
+// without an operator has no arity to check.
 std::vector<Expr> checkedOperands(OpExprType type, std::vector<Expr> operands) {
-  auto const index = static_cast<std::size_t>(type);
+  auto const index = detail::operator_row(type);
   if (index < op_expr_type_count && operands.size() != static_cast<std::size_t>(op_expr_type_arity[index]))
     throw std::logic_error("Internal error: operator type " + std::to_string(index) + " takes " +
                            std::to_string(op_expr_type_arity[index]) + " operands, not " +
@@ -33,19 +33,19 @@ OpExpr::OpExpr(OpExprType type, Expr const& a, Expr const& b, qdf::Range const& 
 OpExpr::OpExpr(OpExprType type, Expr const& a, Expr const& b, Expr const& c, qdf::Range const& range)
     : OpExpr(type, std::vector<Expr>{a, b, c}, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(OpExpr);
+VELTRIX_AST_DEFINE_LOCATED(OpExpr);
+VELTRIX_AST_DEFINE_FAMILY(OpExpr);
 
-OpExprType OpExpr::opType() const { return std::get<0>(fields()); }
-unsigned long OpExpr::numOfOperands() const { return std::get<1>(fields()).size(); }
+OpExprType OpExpr::opType() const { return field<"opType">(); }
+unsigned long OpExpr::numOfOperands() const { return field<"operands">().size(); }
 Expr const& OpExpr::operandAt(unsigned long i) const {
   assert(i < numOfOperands());
-  return std::get<1>(fields())[i];
+  return field<"operands">()[i];
 }
-unsigned long OpExpr::precedence() const { return op_expr_type_precedence[static_cast<std::size_t>(opType())]; }
-int OpExpr::arity() const { return op_expr_type_arity[static_cast<std::size_t>(opType())]; }
-qdf::Range OpExpr::range() const { return std::get<2>(fields()).value(); }
-qdf::Location OpExpr::location() const { return range().begin(); }
+unsigned long OpExpr::precedence() const { return op_expr_type_precedence[detail::checked_operator_row(opType())]; }
+int OpExpr::arity() const { return op_expr_type_arity[detail::checked_operator_row(opType())]; }
 
-std::u16string OpExpr::typeString(OpExprType type) { return op_expr_type_strings[static_cast<std::size_t>(type)]; }
+std::u16string OpExpr::typeString(OpExprType type) { return op_expr_type_strings[detail::checked_operator_row(type)]; }
 
 OpExprType OpExpr::operatorType(NonTerminal::Value code) {
   // Built on the first call, whichever thread makes it, and only read after.

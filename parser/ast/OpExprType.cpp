@@ -1,4 +1,7 @@
+#include <stdexcept>
+#include <string>
 #include <veltrix/compiler/core/parser/ast/OpExprType.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/OperatorRow.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -72,5 +75,13 @@ constinit std::array<std::int32_t, op_expr_type_count> const op_expr_type_arity 
 constinit std::array<std::uint64_t, op_expr_type_count> const op_expr_type_precedence =
     columnOf<std::uint64_t, &Operator::precedence>();
 constinit OperatorTypePairs const operator_type_pairs = pairsOf();
+
+std::size_t detail::checked_operator_row(OpExprType type) {
+  std::size_t const index = detail::operator_row(type);
+  if (index >= op_expr_type_count)
+    throw std::logic_error("Internal error: operator type " + std::to_string(static_cast<std::int32_t>(type)) +
+                           " is no operator.");
+  return index;
+}
 
 }  // namespace veltrix::compiler::core

@@ -1,11 +1,13 @@
 #include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/DefaultIdent.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ListEdit.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 
 namespace veltrix::compiler::core {
 
 OptIdent::OptIdent() : TaggedUnion(Ident(detail::default_id(), qdf::Range())) {}
+VELTRIX_AST_DEFINE_FAMILY(OptIdent);
 
 namespace {
 

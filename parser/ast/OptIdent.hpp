@@ -5,6 +5,7 @@
 #include <qdf/Location.hpp>
 #include <string>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/TaggedUnion.hpp>
 #include <veltrix/compiler/core/parser/ast/Tilde.hpp>
@@ -20,6 +21,8 @@ class VELTRIX_CORE_API OptIdent : public detail::TaggedUnion<Ident, Tilde> {
   OptIdent();
   using TaggedUnion::TaggedUnion;
 };
+
+VELTRIX_AST_FAMILY(OptIdent);
 
 // The identifier's text, each byte one UTF-16 unit, or "~". An impossible
 // alternative raises std::logic_error "invalid visit", here and below.

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 #include <veltrix/compiler/core/parser/ast/Subscript.hpp>
 
@@ -13,17 +15,18 @@ namespace veltrix::compiler::core {
 class ToStringContext;
 // A parenthesised subscript list without named arguments, as the (1, :) of
 // a(1, :).b.
-class VELTRIX_CORE_API ParenSubs : public detail::RecordNode<ParenSubs,
-                                                             std::vector<Subscript>,             // subs
-                                                             detail::IgnoreValue<qdf::Range>> {  // range
+class VELTRIX_CORE_API ParenSubs : public detail::RecordNode<ParenSubs, detail::Field<"subs", std::vector<Subscript>>,
+                                                             detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+                                   public detail::Ranged<ParenSubs> {
  public:
   ParenSubs(std::vector<Subscript> const& subs, qdf::Range const& range);
   VELTRIX_AST_RECORD_NODE(ParenSubs);
 
   std::vector<Subscript> const& subs() const;
-  qdf::Range range() const;
   // "(" the subscripts joined by ", " ")".
   std::u16string string(ToStringContext const& context) const;
 };
+
+VELTRIX_AST_FAMILY(ParenSubs);
 
 }  // namespace veltrix::compiler::core

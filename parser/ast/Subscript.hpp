@@ -5,7 +5,9 @@
 #include <qdf/Location.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -46,5 +48,25 @@ class VELTRIX_CORE_API Subscript {
   boost::shared_ptr<Expr> expr_;
   qdf::Location location_;
 };
+
+// Of its own rules: equality, both colons, or both expressions and equal;
+// the location takes no part. The hash folds the type and the expression's
+// hash, the digest writes the type and the expression. Stripping copies and
+// strips the expression and drops the location.
+VELTRIX_AST_FAMILY(Subscript);
+
+// A subscript orders by type (the colon first), then by its expression;
+// two subscripts whose expressions are unordered order neither way, and
+// compare gives them 3.
+VELTRIX_CORE_API bool operator<(Subscript const& a, Subscript const& b);
+
+// Two subscript lists pairwise: at the first pair that differs, 1 or 2 as
+// `<` orders it and 3 when it orders neither way; else the shorter first.
+VELTRIX_CORE_API int compare_subscript_sequences(std::vector<Subscript>::const_iterator first1,
+                                                 std::vector<Subscript>::const_iterator last1,
+                                                 std::vector<Subscript>::const_iterator first2,
+                                                 std::vector<Subscript>::const_iterator last2);
+
+VELTRIX_AST_OWN_FAMILY_RULES(Subscript);
 
 }  // namespace veltrix::compiler::core

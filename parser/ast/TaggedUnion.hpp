@@ -23,12 +23,18 @@ struct TaggedUnionTestHook;
 // particular alternative 0) and may define its copy and move out of line.
 //
 // An index outside the alternatives cannot arise through the interface;
-// should it happen, copy and move raise std::logic_error "bad visit",
-// every visit raises "invalid visit", and destruction releases nothing.
+// should it happen, copy raises std::logic_error "bad visit", every visit
+// raises "invalid visit", and destruction releases nothing. Moves never
+// throw: every alternative moves without throwing, and a move of such an
+// index carries the index alone, so that the target raises as the source
+// would.
 template <class... Alternatives>
 class TaggedUnion {
  public:
   static constexpr std::uint64_t alternative_count = sizeof...(Alternatives);
+  using AlternativeTypes = std::tuple<Alternatives...>;
+  template <class T>
+  static constexpr bool has_alternative = (std::is_same_v<T, Alternatives> || ...);
 
   // The index of the alternative T.
   template <class T>
@@ -49,15 +55,13 @@ class TaggedUnion {
   TaggedUnion(TaggedUnion const& other) : index_(other.index_) {
     other.dispatch("bad visit", [this](auto const& held) { construct(held); });
   }
-  TaggedUnion(TaggedUnion&& other) : index_(other.index_) {
-    other.dispatch("bad visit", [this](auto& held) { construct(std::move(held)); });
-  }
+  TaggedUnion(TaggedUnion&& other) noexcept : index_(other.index_) { moveFrom(other); }
   // The argument is this union's own copy: its alternative is moved in and
   // the previous content released.
-  TaggedUnion& operator=(TaggedUnion other) {
+  TaggedUnion& operator=(TaggedUnion other) noexcept {
     destroy();
-    other.dispatch("bad visit", [this](auto& held) { construct(std::move(held)); });
     index_ = other.index_;
+    moveFrom(other);
     return *this;
   }
   ~TaggedUnion() { destroy(); }
@@ -109,6 +113,12 @@ class TaggedUnion {
   template <class T>
   void construct(T&& alternative) {
     ::new (static_cast<void*>(storage_)) std::remove_cvref_t<T>(std::forward<T>(alternative));
+  }
+
+  static_assert((std::is_nothrow_move_constructible_v<Alternatives> && ...));
+  void moveFrom(TaggedUnion& other) noexcept {
+    if (other.index_ < alternative_count)
+      other.dispatch("invalid visit", [this](auto& held) noexcept { construct(std::move(held)); });
   }
 
   void destroy() noexcept {

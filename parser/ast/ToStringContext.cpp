@@ -1,6 +1,7 @@
 #include <qdf/Text.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ToStringContext.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Printing.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/TextAppend.hpp>
 
 namespace veltrix::compiler::core {
@@ -67,11 +68,9 @@ std::shared_ptr<ToStringContext::MapIdentifierFcn const> const& ToStringContext:
 
 ToStringContext::UnitExprFcn make_default_unit_expr_fcn() {
   return [](UnitExpr const& u, ToStringContext const& c) {
-    std::u16string out = u"{";
-    out += to_string(u.expr(), c);
-    out += u", ";
-    SingleQuoteOutputter::append(out, u.unit().value());
-    return out + u"}";
+    std::u16string out;
+    detail::append_default_unit_expr(out, u, c);
+    return out;
   };
 }
 

@@ -4,6 +4,7 @@
 #include <kerv/core/tmpl/Expressions.hpp>
 #include <qdf/NbId.hpp>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 #include <veltrix/compiler/core/parser/ast/TaggedUnion.hpp>
 
@@ -20,23 +21,25 @@ class VELTRIX_CORE_API BaseClassPathElement : public detail::ValueNode<BaseClass
   static qdf::NbId const& id();
 };
 
-class VELTRIX_CORE_API MemberPathElement : public detail::ValueNode<MemberPathElement, std::uint64_t> {  // number
+class VELTRIX_CORE_API MemberPathElement
+    : public detail::ValueNode<MemberPathElement, detail::Field<"number", std::uint64_t>> {
  public:
   explicit MemberPathElement(std::uint64_t number) : ValueNode(std::in_place, number) {}
 
-  std::uint64_t number() const noexcept { return std::get<0>(fields()); }
+  std::uint64_t number() const noexcept { return field<"number">(); }
 
   // "member".
   static qdf::NbId const& id();
 };
 
 class VELTRIX_CORE_API ArrayMemberPathElement
-    : public detail::ValueNode<ArrayMemberPathElement, std::uint64_t, std::uint64_t> {  // first, second
+    : public detail::ValueNode<ArrayMemberPathElement, detail::Field<"first", std::uint64_t>,
+                               detail::Field<"second", std::uint64_t>> {
  public:
   ArrayMemberPathElement(std::uint64_t first, std::uint64_t second) : ValueNode(std::in_place, first, second) {}
 
-  std::uint64_t first() const noexcept { return std::get<0>(fields()); }
-  std::uint64_t second() const noexcept { return std::get<1>(fields()); }
+  std::uint64_t first() const noexcept { return field<"first">(); }
+  std::uint64_t second() const noexcept { return field<"second">(); }
 
   // "arraymember".
   static qdf::NbId const& id();
@@ -49,6 +52,11 @@ class UniquePathElement : public detail::TaggedUnion<BaseClassPathElement, Membe
   UniquePathElement() : TaggedUnion(BaseClassPathElement()) {}
   using TaggedUnion::TaggedUnion;
 };
+
+VELTRIX_AST_FAMILY(BaseClassPathElement);
+VELTRIX_AST_FAMILY(MemberPathElement);
+VELTRIX_AST_FAMILY(ArrayMemberPathElement);
+VELTRIX_AST_FAMILY(UniquePathElement);
 
 // A unique member path: its steps in written order, never none.
 using UniquePath = kerv::core::tmpl::Expressions1<UniquePathElement>;

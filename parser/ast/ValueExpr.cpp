@@ -1,6 +1,6 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueExpr.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -10,10 +10,11 @@ ValueExpr::ValueExpr(Expr const& expr, UnitLiteral const& unit, CharacterVectorL
                      qdf::Range const& range)
     : RecordNode(std::in_place, ExprHandle(expr), unit, cvLiteral, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(ValueExpr);
+VELTRIX_AST_DEFINE_RANGED(ValueExpr);
+VELTRIX_AST_DEFINE_FAMILY(ValueExpr);
 
-Expr const& ValueExpr::expr() const { return std::get<0>(fields()).get(); }
-UnitLiteral const& ValueExpr::unit() const { return std::get<1>(fields()); }
-boost::optional<CharacterVectorLiteral> const& ValueExpr::cvLiteral() const { return std::get<2>(fields()); }
-qdf::Range ValueExpr::range() const { return std::get<3>(fields()).value(); }
+Expr const& ValueExpr::expr() const { return field<"expr">().get(); }
+UnitLiteral const& ValueExpr::unit() const { return field<"unit">(); }
+boost::optional<CharacterVectorLiteral> const& ValueExpr::cvLiteral() const { return field<"cvLiteral">(); }
 
 }  // namespace veltrix::compiler::core

@@ -1,7 +1,7 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/DefaultIdent.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
@@ -13,12 +13,13 @@ ValueRef::ValueRef(Ident const& id, kerv::core::tmpl::Expressions<IdValueIndices
                    qdf::Range const& range)
     : RecordNode(std::in_place, id, leadingPath, tail, originalVariable, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(ValueRef);
+VELTRIX_AST_DEFINE_RANGED(ValueRef);
+VELTRIX_AST_DEFINE_FAMILY(ValueRef);
 
-Ident const& ValueRef::id() const { return std::get<0>(fields()); }
-kerv::core::tmpl::Expressions<IdValueIndices> const& ValueRef::leadingPath() const { return std::get<1>(fields()); }
-boost::optional<ValueRefTail> const& ValueRef::tail() const { return std::get<2>(fields()); }
-boost::optional<Variable> ValueRef::originalVariable() const { return std::get<3>(fields()).value(); }
-qdf::Range ValueRef::range() const { return std::get<4>(fields()).value(); }
+Ident const& ValueRef::id() const { return field<"id">(); }
+kerv::core::tmpl::Expressions<IdValueIndices> const& ValueRef::leadingPath() const { return field<"leadingPath">(); }
+boost::optional<ValueRefTail> const& ValueRef::tail() const { return field<"tail">(); }
+boost::optional<Variable> ValueRef::originalVariable() const { return field<"originalVariable">().value(); }
 Ident ValueRef::firstId() const { return leadingPath().empty() ? id() : leadingPath().front().ident(); }
 
 qdf::NbId const& ValueRef::ctor() { return detail::reserved_name<"internal_value_ref__">(); }

@@ -5,9 +5,11 @@
 #include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IdValueIndices.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefTail.hpp>
 #include <veltrix/compiler/core/parser/ast/Variable.hpp>
@@ -18,12 +20,12 @@ namespace veltrix::compiler::core {
 // the final identifier and an optional tail. Printed as the reserved call
 // internal_value_ref__.
 class VELTRIX_CORE_API ValueRef
-    : public detail::RecordNode<ValueRef,
-                                Ident,                                           // id: the final identifier
-                                kerv::core::tmpl::Expressions<IdValueIndices>,   // leadingPath, before id
-                                boost::optional<ValueRefTail>,                   // tail
-                                detail::IgnoreValue<boost::optional<Variable>>,  // originalVariable
-                                detail::IgnoreValue<qdf::Range>> {               // range
+    : public detail::RecordNode<ValueRef, detail::Field<"id", Ident>,
+                                detail::Field<"leadingPath", kerv::core::tmpl::Expressions<IdValueIndices>>,
+                                detail::Field<"tail", boost::optional<ValueRefTail>>,
+                                detail::Field<"originalVariable", detail::IgnoreValue<boost::optional<Variable>>>,
+                                detail::Field<"range", detail::IgnoreValue<qdf::Range>>>,
+      public detail::Ranged<ValueRef> {
  public:
   // The identifier "x" with an empty range; no path, tail or variable.
   ValueRef();
@@ -37,7 +39,6 @@ class VELTRIX_CORE_API ValueRef
   boost::optional<ValueRefTail> const& tail() const;
   // The variable this reference was converted from, when known.
   boost::optional<Variable> originalVariable() const;
-  qdf::Range range() const;
   // The identifier of the first component of the leading path, else id().
   Ident firstId() const;
 
@@ -49,5 +50,7 @@ class VELTRIX_CORE_API ValueRef
   static qdf::NbId const& idTailCtor();
   static qdf::NbId const& subsTailCtor();
 };
+
+VELTRIX_AST_FAMILY(ValueRef);
 
 }  // namespace veltrix::compiler::core

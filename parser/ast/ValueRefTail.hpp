@@ -1,6 +1,7 @@
 #pragma once
 
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/ParenSubs.hpp>
 #include <veltrix/compiler/core/parser/ast/TaggedUnion.hpp>
@@ -15,5 +16,7 @@ class VELTRIX_CORE_API ValueRefTail : public detail::TaggedUnion<ParenSubs, Iden
   ValueRefTail();
   using TaggedUnion::TaggedUnion;
 };
+
+VELTRIX_AST_FAMILY(ValueRefTail);
 
 }  // namespace veltrix::compiler::core

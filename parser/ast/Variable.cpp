@@ -1,6 +1,6 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/Variable.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -10,13 +10,13 @@ Variable::Variable(Ident const& id, IdSubsPath const& leadingPath, boost::option
 Variable::Variable(qdf::NbId const& id, qdf::Range const& range)
     : RecordNode(std::in_place, Ident(id, range), IdSubsPath(), boost::none, range) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(Variable);
+VELTRIX_AST_DEFINE_LOCATED(Variable);
+VELTRIX_AST_DEFINE_FAMILY(Variable);
 
-Ident const& Variable::id() const { return std::get<0>(fields()); }
-IdSubsPath const& Variable::leadingPath() const { return std::get<1>(fields()); }
-boost::optional<Arguments> Variable::tail() const { return std::get<2>(fields()); }
-qdf::Range Variable::range() const { return std::get<3>(fields()).value(); }
-qdf::Location Variable::location() const { return std::get<3>(fields()).value().begin(); }
-bool Variable::isID() const { return leadingPath().empty() && !std::get<2>(fields()); }
+Ident const& Variable::id() const { return field<"id">(); }
+IdSubsPath const& Variable::leadingPath() const { return field<"leadingPath">(); }
+boost::optional<Arguments> Variable::tail() const { return field<"tail">(); }
+bool Variable::isID() const { return leadingPath().empty() && !field<"tail">(); }
 
 Variable make_variable(qdf::NbIdPath const& path, boost::optional<Arguments> tail, qdf::Range const& range) {
   qdf::NbId const* const last = path.end() - 1;

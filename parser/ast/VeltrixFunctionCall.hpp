@@ -23,4 +23,6 @@ class VELTRIX_CORE_API VeltrixFunctionCall : public FunctionCallBase<VeltrixFunc
   static qdf::NbId const& ctor();
 };
 
+VELTRIX_AST_FAMILY(VeltrixFunctionCall);
+
 }  // namespace veltrix::compiler::core

@@ -1,6 +1,6 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/VeltrixLocalFunctionCall.hpp>
-#include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
@@ -12,11 +12,12 @@ VeltrixLocalFunctionCall::VeltrixLocalFunctionCall(qdf::BasicNbIdPath<1> const& 
                                                    std::vector<Expr> const& posArgs, qdf::Range const& range)
     : FunctionCallBase(path, posArgs, {}, range, fcnId) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(VeltrixLocalFunctionCall);
+VELTRIX_AST_DEFINE_FAMILY(VeltrixLocalFunctionCall);
 
 qdf::NbId const& VeltrixLocalFunctionCall::ctor() {
   return detail::reserved_name<"internal_veltrix_local_function_call__">();
 }
 
-qdf::NbId VeltrixLocalFunctionCall::fcnId() const { return std::get<5>(fields()); }
+qdf::NbId VeltrixLocalFunctionCall::fcnId() const { return field<"fcnId">(); }
 
 }  // namespace veltrix::compiler::core

@@ -10,11 +10,16 @@
 
 namespace veltrix::compiler::core {
 
+class VeltrixLocalFunctionCall;
+template <>
+struct CallFields<VeltrixLocalFunctionCall> {
+  using type = std::tuple<detail::Field<"fcnId", qdf::NbId>>;
+};
+
 // A call of a function local to its source file: `path` qualifies the
 // function `fcnId`. Printed as the reserved call
 // internal_veltrix_local_function_call__.
-class VELTRIX_CORE_API VeltrixLocalFunctionCall : public FunctionCallBase<VeltrixLocalFunctionCall,
-                                                                          qdf::NbId> {  // fcnId
+class VELTRIX_CORE_API VeltrixLocalFunctionCall : public FunctionCallBase<VeltrixLocalFunctionCall> {
  public:
   // Written without an argument list.
   VeltrixLocalFunctionCall(qdf::BasicNbIdPath<1> const& path, qdf::NbId const& fcnId, qdf::Range const& range);
@@ -27,5 +32,7 @@ class VELTRIX_CORE_API VeltrixLocalFunctionCall : public FunctionCallBase<Veltri
 
   qdf::NbId fcnId() const;
 };
+
+VELTRIX_AST_FAMILY(VeltrixLocalFunctionCall);
 
 }  // namespace veltrix::compiler::core

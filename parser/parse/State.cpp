@@ -1,5 +1,5 @@
-#include <cassert>
-#include <iterator>
+#include <stdexcept>
+#include <string>
 #include <veltrix/compiler/core/parser/parse/State.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/DumpText.hpp>
 
@@ -26,22 +26,21 @@ constexpr FlagName flag_names[] = {{State::ANON_PARAMS, u" @"},
                                    {State::BEGIN, u" begin"},
                                    {State::ENDS, u" ENDs"}};
 
+// The name of `value` in `names`; a value outside them (a field a caller set
+// to no enumerator) raises std::logic_error.
+template <std::size_t N>
+char16_t const* name_of(char16_t const* const (&names)[N], unsigned value, char const* what) {
+  if (value >= N)
+    throw std::logic_error(std::string("Internal error: ") + what + " " + std::to_string(value) +
+                           " is no scanner state.");
+  return names[value];
+}
+
 }  // namespace
 
-char16_t const* State::lStateName(LState state) {
-  assert(state < std::size(l_state_names));
-  return l_state_names[state];
-}
-
-char16_t const* State::cStateName(CState state) {
-  assert(state < std::size(c_state_names));
-  return c_state_names[state];
-}
-
-char16_t const* State::listStateName(ListState state) {
-  assert(state < std::size(list_state_names));
-  return list_state_names[state];
-}
+char16_t const* State::lStateName(LState state) { return name_of(l_state_names, state, "LState"); }
+char16_t const* State::cStateName(CState state) { return name_of(c_state_names, state, "CState"); }
+char16_t const* State::listStateName(ListState state) { return name_of(list_state_names, state, "ListState"); }
 
 char16_t* State::dump(char16_t* out) const {
   out = put_text(out, lStateName(lState));

@@ -62,7 +62,8 @@ struct VELTRIX_CORE_API State {
   void set(Flag flag) { flags = static_cast<std::uint8_t>(flags | flag); }
   void clear(Flag flag) { flags = static_cast<std::uint8_t>(flags & ~flag); }
 
-  // The enumerator names.
+  // The enumerator names; a value outside the enumerators raises
+  // std::logic_error, and so does dump for a state that holds one.
   static char16_t const* lStateName(LState state);
   static char16_t const* cStateName(CState state);
   static char16_t const* listStateName(ListState state);

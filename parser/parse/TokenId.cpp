@@ -1,5 +1,4 @@
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -113,10 +112,7 @@ char16_t const* TokenId::toString(Value code) {
   return is_token_code(code) ? token_rows[row_index(code)].name : nullptr;
 }
 
-TokenId::Value TokenId::convert(Kind kind) {
-  assert(kind < kind_count);
-  return conversion[kind];
-}
+TokenId::Value TokenId::convert(Kind kind) { return kind < kind_count ? conversion[kind] : INTERNAL_ERROR; }
 
 bool TokenId::isReservedKeyword(Value code) { return is_token_code(code) && reserved_keywords[row_index(code)]; }
 

@@ -149,8 +149,8 @@ struct VELTRIX_CORE_API TokenId {
 
   // The value's name, or null for a value outside FILE_LINE_COLUMN to VALUE.
   static char16_t const* toString(Value code);
-  // The token code of a scanner kind; kinds without a code of their own
-  // give INTERNAL_ERROR.
+  // The token code of a scanner kind; kinds without a code of their own,
+  // and values outside the kinds, give INTERNAL_ERROR.
   static Value convert(Kind kind);
   static bool isReservedKeyword(Value code);
   // DDOMAIN and COMPONENT give their model type, every other code none.

@@ -1,17 +1,265 @@
 // Uses the installed package the way a caller does: public headers only,
-// linked against Veltrix::core.
+// linked against Veltrix::core. It calls at least one function of every
+// public class and catches every exception type the library throws at its
+// callers, so that a function or instantiation the shared library fails to
+// export stops the link here, and an exception whose type does not cross the
+// library boundary is not caught.
 #include <cstdio>
+#include <kerv/core/Array.hpp>
+#include <qdf/AsciiString.hpp>
+#include <qdf/FileName.hpp>
 #include <qdf/LocationException.hpp>
+#include <quant2/core/Expr.hpp>
+#include <quant2/core/Factors.hpp>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 #include <veltrix/compiler/core/analysis/ArrayMatrixConversion.hpp>
 #include <veltrix/compiler/core/analysis/CompilerEvalAndPathOrder.hpp>
 #include <veltrix/compiler/core/analysis/ExprTransformVisitor.hpp>
+#include <veltrix/compiler/core/parser/ast/CallConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
+#include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
+#include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
+#include <veltrix/compiler/core/parser/ast/ReferenceConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/UniquePathConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/ValueRefConversions.hpp>
 #include <veltrix/compiler/core/parser/parse/Kind.hpp>
-#include <veltrix/compiler/core/parser/parse/TokenId.hpp>
+#include <veltrix/compiler/core/parser/parse/Lexer.hpp>
+#include <veltrix/compiler/core/parser/parse/MarkupListener.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTreeVisitor.hpp>
+#include <veltrix/compiler/core/parser/parse/Parser.hpp>
+#include <veltrix/compiler/core/parser/parse/Tokenizer.hpp>
+
+using namespace veltrix::compiler::core;
 
 namespace {
 
-using namespace veltrix::compiler::core;
+int failures = 0;
+
+void check(bool ok, char const* what) {
+  if (!ok) {
+    std::printf("consumer: wrong answer from %s\n", what);
+    ++failures;
+  }
+}
+
+// Runs `operation` and reports whether it raised an E.
+template <class E, class Operation>
+void expect_thrown(Operation&& operation, char const* what) {
+  try {
+    operation();
+  } catch (E const&) {
+    return;
+  }
+  check(false, what);
+}
+
+qdf::Range none() { return qdf::Range(); }
+Expr name(char const* text) { return Variable(qdf::NbId(text), none()); }
+Expr number(char const* text) { return NumberLiteral(qdf::detail::NumberStringCheck::make(text), none()); }
+Ident ident(char const* text) { return Ident(qdf::NbId(text), none()); }
+vald2::core::Value unitless(kerv::core::ArraySize const& size) {
+  return vald2::core::Value(vald2::core::ValueData(kerv::core::Constant(kerv::core::Array<double>(size))),
+                            quant2::core::Expr(quant2::core::ContextGetter(), quant2::core::Factors()));
+}
+
+struct Comments : MarkupListener {
+  std::vector<std::u16string>* seen;
+  explicit Comments(std::vector<std::u16string>* seen) : seen(seen) {}
+  void notify(std::u16string const& text, qdf::LineColumn const&) override { seen->push_back(text); }
+  std::unique_ptr<MarkupListener> clone() const override { return std::make_unique<Comments>(*this); }
+};
+
+struct Identifiers : ParseTreeVisitor {
+  int count = 0;
+  bool wants(TokenId::Value code) override { return code == TokenId::ID; }
+  void visit(Token const&) override { ++count; }
+};
+
+void scanning_and_parsing() {
+  check(TokenId::convert(FUNCTION) == TokenId::FUNCTION_TOKEN && std::u16string(kind_image(IF)) == u"if" &&
+            reserved_word(u"equations", 9) == EQUATIONS && kind_category(IF) == KindCategory::KEYWORDS,
+        "the kind and token tables");
+  check(std::string(NonTerminal::name(NonTerminal::Add)) == "Add", "NonTerminal::name");
+  check(qdf::LocationException::loc2str(qdf::Location(), true) == u"1:1", "loc2str");
+
+  std::unique_ptr<Tokenizer> scanner(Tokenizer::create());
+  std::u16string const text = u"x = 1;";
+  scanner->setInput(text.data(), Tokenizer::checkedLength(text.size()), true);
+  LexToken const first = scanner->next();
+  char16_t dump[State::dump_capacity];
+  scanner->state().dump(dump);
+  char16_t tokenDump[LexToken::dump_capacity];
+  check(first.kind == ID && first.length == 1 && *first.dump(tokenDump) == 0, "Tokenizer and LexToken");
+
+  Lexer lexer(qdf::AsciiString("x % note\n"), qdf::FileName(u"m.vlx"));
+  std::vector<std::u16string> comments;
+  lexer.markupListener(Comments(&comments));
+  Token const token = lexer.next();
+  while (lexer.next().code() != TokenId::EOI) {
+  }
+  check(token.code() == TokenId::ID && token.range().begin() == token.location() && comments.size() == 1,
+        "Lexer and Token");
+
+  Parser parser(qdf::AsciiString("component M\nequations\n  x == y + 1;\nend\nend\n"), qdf::FileName(u"M.vlx"));
+  ParseTree const tree = parser.parse();
+  Identifiers identifiers;
+  tree.visit(identifiers);
+  check(identifiers.count == 3 && tree.equal(tree) && hash_value(tree) == hash_value(tree) &&
+            tree.data().type() == ParseTreeData::NONTERMINAL && !tree.getText().empty(),
+        "Parser and ParseTree");
+
+  expect_thrown<qdf::LocationException>(
+      [] { Parser(qdf::AsciiString("component M\nequations x == ;\nend\nend\n"), qdf::FileName(u"M.vlx")).parse(); },
+      "a parse diagnostic");
+}
+
+void expressions() {
+  qdf::NbIdPath const f(qdf::NbId("f"));
+  std::vector<Expr> const kinds{
+      Time(),
+      EndIndex(),
+      number("1"),
+      CharacterVectorLiteral(u"c", none()),
+      name("v"),
+      FullPathVariable(UniquePath{UniquePathElement(MemberPathElement(3))}, boost::none, boost::none, none()),
+      RelativePathVariable(qdf::Positive<unsigned long>(1), qdf::NbId("r"), boost::none, none()),
+      UnitExpr(name("u"), UnitLiteral(quant2::core::ExprString("m"), none()), none()),
+      ValueExpr(number("2"), UnitLiteral(quant2::core::ExprString("s"), none()), none()),
+      MatrixExpr({{number("1"), name("a")}}, none()),
+      FieldValueArrayExpr({IdentValuePair(ident("a"), number("1"), qdf::Location())}, none()),
+      IfExpr(name("c"), {EqnItem(number("1"))}, {}, {ElseifBranch(name("d"), {EqnItem(number("2"))})}, none()),
+      OpExpr(OpExprType::ADD, name("a"), number("1"), none()),
+      LetExpr({IdListValuePair({OptIdent(ident("x")), OptIdent(Tilde(none()))}, number("1"), false)},
+              {EqnItem(name("x"))}, none()),
+      ConcreteValueExpr(unitless({1, 1}), none()),
+      MRVIndex(name("g"), 1, 2, none()),
+      TransitionExpr(name("t"), name("p")),
+      ModechartEqnExpr(IfExpr()),
+      NativeFunctionCall(f, {number("1")}, {}, none()),
+      NumbraFunctionCall(f, {name("x")}, true, false, false, none()),
+      VeltrixFunctionCall(f, none()),
+      VeltrixLocalFunctionCall(f, qdf::NbId("h"), {number("3")}, none()),
+      ValueRef(ident("w"), {IdValueIndices(ident("q"), boost::none)}, ValueRefTail(ident("z")), boost::none, none()),
+      ObjectRef(kerv::core::tmpl::Expressions1<IdValueIndices>{IdValueIndices(ident("o"), boost::none)}, boost::none,
+                none()),
+  };
+  for (Expr const& e : kinds) {
+    Expr stripped = e;
+    strip_annotation_inplace(stripped);
+    unsigned long bytes = 0;
+    qdf::DigestSink sink = [&bytes](char const*, unsigned long n) { bytes += n; };
+    incorporate_data(sink, e);
+    check(compare(e, stripped) == 0 && e == stripped && equal_ignore_annotation(e, stripped) &&
+              hash_value(e) == hash_value(stripped) && bytes > 0 && !to_string(e).empty(),
+          "the family and the printer of every kind");
+    static_cast<void>(expr_range(e));
+  }
+
+  OpExpr const& sum = kinds[12].get<OpExpr>();
+  check(
+      sum.numOfOperands() == 2 && sum.precedence() == 4 && sum.arity() == 2 && OpExpr::typeString(sum.opType()) == u"+",
+      "OpExpr");
+  IfExpr const& choice = kinds[11].get<IfExpr>();
+  check(choice.numOfIfEqnItems() == 1 && choice.elseifBranch(0).numOfEqnItems() == 1 &&
+            choice.location().lineColumn().line() == 0,
+        "IfExpr and ElseifBranch");
+  LetExpr const& let = kinds[13].get<LetExpr>();
+  check(let.numOfDeclarations() == 1 && number_of_effective_ids(let.declarationAt(0)) == 1 &&
+            to_string(let.declarationAt(0).ids()[1]) == u"~" && let.range() == none(),
+        "LetExpr, IdListValuePair, OptIdent, Tilde");
+  VeltrixLocalFunctionCall const& local = kinds[21].get<VeltrixLocalFunctionCall>();
+  check(local.path().size() == 1 && local.posArgs().size() == 1 && local.namedArgs().empty() && !local.noArgs() &&
+            local.arguments() && local.range() == none() && local.fcnId() == qdf::NbId("h"),
+        "the call accessors");
+  check(kinds[19].get<NumbraFunctionCall>().isEnum() && kinds[18].get<NativeFunctionCall>().posArgs().size() == 1 &&
+            kinds[20].get<VeltrixFunctionCall>().noArgs(),
+        "the other calls");
+  check(kinds[2].get<NumberLiteral>().range() == none() && kinds[3].get<CharacterVectorLiteral>().value() == u"c" &&
+            kinds[7].get<UnitExpr>().unit().value().view() == "m" && kinds[8].get<ValueExpr>().range() == none(),
+        "literals, units and values");
+  check(kinds[5].get<FullPathVariable>().paths().size() == 1 &&
+            kinds[6].get<RelativePathVariable>().depth().value() == 1 &&
+            kinds[22].get<ValueRef>().firstId().id() == qdf::NbId("q") && kinds[23].get<ObjectRef>().ref().size() == 1,
+        "paths and references");
+  check(kinds[9].get<MatrixExpr>().numOfRows() == 1 && kinds[10].get<FieldValueArrayExpr>().numPairs() == 1 &&
+            kinds[14].get<ConcreteValueExpr>().location() == qdf::Location() && kinds[15].get<MRVIndex>().numRvs() == 2,
+        "aggregates and internal nodes");
+  check(kinds[16].get<TransitionExpr>().range() == none() &&
+            kinds[17].get<ModechartEqnExpr>().expr().numOfIfEqnItems() == 0 &&
+            kinds[0].get<Time>().location() == qdf::Location() && kinds[1].get<EndIndex>().range() == none(),
+        "leaves and modechart nodes");
+
+  expect_thrown<qdf::BadGet>([&] { kinds[0].get<OpExpr>(); }, "a getter of another kind");
+  expect_thrown<std::logic_error>([&] { OpExpr(OpExprType::ADD, name("a"), none()); },
+                                  "an operator of too few operands");
+  expect_thrown<qdf::InvalidNbId>([] { qdf::NbId("1x"); }, "an identifier that is none");
+}
+
+void names_and_items() {
+  Arguments const args({Subscript(number("1")), Subscript(Subscript::COLON, qdf::Location())},
+                       {NamedArgument(NamedArgumentName(name("n").get<Variable>()), number("2"))}, none());
+  Variable const call(ident("f"), IdSubsPath{IdParenSubs(ident("a"), ParenSubs({Subscript(number("1"))}, none()))},
+                      args, none());
+  check(call.tail()->string(ToStringContext()) == u"(1, :, n = 2)" && range(args) == none() &&
+            to_string(call.leadingPath(), ToStringContext()) == u"a(1)" && !is_idpath(call) &&
+            leading_id(call).id() == qdf::NbId("a") && args.namedArgs()[0].location() == qdf::Location(),
+        "Variable, Arguments, Subscript, NamedArgument, IdParenSubs, ParenSubs");
+  IdSubsPath path = call.leadingPath();
+  strip_annotation_inplace(path);
+  check(path.size() == 1 && compare_subscript_sequences(args.posArgs().begin(), args.posArgs().end(),
+                                                        args.posArgs().begin(), args.posArgs().end()) == 0,
+        "the path and subscript family");
+  NamedArgumentNameHandle const handle{NamedArgumentName(ValueRef())};
+  check(hash_value(handle) == hash_value(NamedArgumentName(ValueRef())) && to_expr(handle.get()).id() == 22,
+        "NamedArgumentName and its handle");
+  check(!to_valueref(call) && !to_objectref(call) && !to_pathtailpair(call) && !to_nativefunctioncall(call) &&
+            to_unique_path(to_expr(UniquePath{UniquePathElement(ArrayMemberPathElement(1, 2))})).size() == 1,
+        "the conversions");
+  std::ostringstream narrow;
+  narrow << UniquePathElement(BaseClassPathElement()) << args << ParenSubs({}, none());
+  CharacterVectorOutputter()(narrow, u"'");
+  check(narrow.str() == "base(1, :, n = 2)()''''", "the narrow printers");
+  ExprHandle const expr(number("1"));
+  check(hash_value(expr) == hash_value(number("1")), "ExprHandle");
+
+  EqnAssertion const assertion(
+      name("p"),
+      EqnAssertion::MessageObject(
+          *qdf::MessageId::make("a:b"),
+          {std::u16string(u"t"), EqnAssertion::MemberText(qdf::NbIdPath(qdf::NbId("m")), none()),
+           EqnAssertion::RefText(ValueRef(), none())}),
+      boost::none, none());
+  EqnItem const item(assertion);
+  EqnItemHandle const itemHandle(item);
+  check(
+      to_string(item, ToStringContext()) == u"assert(p, message('a:b', 't', text(m), text(internal_value_ref__(x))))" &&
+          compare(itemHandle, EqnItemHandle(item)) == 0 && !(assertion < assertion) && eqnitem_line(item) == 0 &&
+          EqnAssertion::PreformattedMessage(qdf::MessageId(), u"x").text() == u"x",
+      "EqnAssertion, EqnItem and its handle");
+  expect_thrown<qdf::LocationException>(
+      [] {
+        EqnAssertion::toActionType(unitless({1, 2}), qdf::Location());
+      },
+      "an action of the wrong type");
+
+  ToStringContext context;
+  context.unitExprFcn(make_error_always_unit_expr_fcn());
+  Expr const unit = UnitExpr(name("u"), UnitLiteral(quant2::core::ExprString("m"), none()), none());
+  try {
+    to_string(unit, context);
+    check(false, "UnexpectedUnitExpr");
+  } catch (UnexpectedUnitExpr const& e) {
+    check(e.unitExpr().unit().value().view() == "m", "UnexpectedUnitExpr");
+  }
+  context.unitExprFcn(make_ctor_unit_expr_fcn(qdf::NbIdPath(qdf::NbId("k"))));
+  check(to_string(unit, context) == u"k(u, 'm')" && to_user_string(unit) == u"{u, 'm'}" &&
+            attributes_string({IdentValuePair(ident("a"), number("1"), qdf::Location())}) == u"(a = 1)",
+        "ToStringContext");
+}
 
 // A caller's transform: every name becomes 0.
 class Zeroes : public ExprTransformVisitor {
@@ -20,23 +268,25 @@ class Zeroes : public ExprTransformVisitor {
   Expr operator()(Variable const&) override { return NumberLiteral(qdf::NumberString(0.0), qdf::Range()); }
 };
 
-bool analyses_answer() {
-  Expr const x = Variable(qdf::NbId("x"), qdf::Range());
+void analyses() {
+  Expr const x = name("x");
   Zeroes zeroes;
   Expr const zero = expr_transform(to_compiler_eval(x), zeroes);
   Expr const matrix = MatrixExpr({{NumberLiteral(qdf::NumberString(1.0), qdf::Range())}}, qdf::Range());
   LetDeclNameStack const stack({}, {});
-  return zero.id() == Expr::index_of<NumberLiteral> && compiler_eval(to_compiler_eval(x)).has_value() &&
-         concrete_value_to_matrix(matrix_to_concrete_value(matrix)).id() == Expr::index_of<MatrixExpr> &&
-         !stack.lookup(qdf::NbId("x")) && shallowest_first_minimize_base_cmp({}, {}) == 0;
+  check(zero.id() == Expr::index_of<NumberLiteral> && compiler_eval(to_compiler_eval(x)).has_value() &&
+            concrete_value_to_matrix(matrix_to_concrete_value(matrix)).id() == Expr::index_of<MatrixExpr> &&
+            !stack.lookup(qdf::NbId("x")) && shallowest_first_minimize_base_cmp({}, {}) == 0,
+        "the analyses");
 }
 
 }  // namespace
 
 int main() {
-  bool const ok = TokenId::convert(FUNCTION) == TokenId::FUNCTION_TOKEN && std::u16string(kind_image(IF)) == u"if" &&
-                  reserved_word(u"equations", 9) == EQUATIONS &&
-                  qdf::LocationException::loc2str(qdf::Location(), true) == u"1:1" && analyses_answer();
-  std::puts(ok ? "consumer: ok" : "consumer: wrong answers");
-  return ok ? 0 : 1;
+  scanning_and_parsing();
+  expressions();
+  names_and_items();
+  analyses();
+  std::puts(failures == 0 ? "consumer: ok" : "consumer: wrong answers");
+  return failures == 0 ? 0 : 1;
 }

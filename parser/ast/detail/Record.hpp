@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <tuple>
 #include <utility>
+#include <veltrix/compiler/core/parser/ast/Located.hpp>
 #include <veltrix/compiler/core/parser/ast/Node.hpp>
 
 // The record of the record form and the operations on it. Included only by
@@ -18,9 +19,9 @@ namespace veltrix::compiler::core::detail {
 // the last handle of a deeply nested tree takes constant stack depth.
 void destroy_record(void* record, void (*destroy)(void*) noexcept) noexcept;
 
-template <class... Fields>
+template <class... Types>
 struct Record {
-  std::tuple<Fields...> fields;
+  std::tuple<Types...> fields;
   std::atomic<std::uint64_t> hash{0};
   std::atomic<std::uint64_t> count{1};
 };
@@ -28,7 +29,7 @@ struct Record {
 template <class T, class... Fields>
 template <class... Args>
 RecordNode<T, Fields...>::RecordNode(std::in_place_t, Args&&... fields)
-    : record_(new RecordType{std::tuple<Fields...>(std::forward<Args>(fields)...)}) {}
+    : record_(new RecordType{Tuple(std::forward<Args>(fields)...)}) {}
 
 template <class T, class... Fields>
 RecordNode<T, Fields...>::RecordNode(RecordNode const& other) noexcept : record_(other.record_) {
@@ -93,20 +94,25 @@ std::atomic<std::uint64_t>& RecordNode<T, Fields...>::hashWord() const noexcept 
 // tests) may do with a node of either form.
 struct NodeAccess {
   template <class T, class... Fields>
-  static std::tuple<Fields...> const& fields(RecordNode<T, Fields...> const& node) noexcept {
+  static auto const& fields(RecordNode<T, Fields...> const& node) noexcept {
     return node.fields();
   }
   template <class T, class... Fields>
-  static std::tuple<Fields...> const& fields(ValueNode<T, Fields...> const& node) noexcept {
+  static auto const& fields(ValueNode<T, Fields...> const& node) noexcept {
     return node.fields();
+  }
+  // The field called `Name` of a node of either form.
+  template <FieldName Name, class Node>
+  static auto const& field(Node const& node) noexcept {
+    return node.template field<Name>();
   }
 
   template <class T, class... Fields>
-  static std::tuple<Fields...>& exclusiveFields(RecordNode<T, Fields...>& node) {
+  static auto& exclusiveFields(RecordNode<T, Fields...>& node) {
     return node.exclusiveFields();
   }
   template <class T, class... Fields>
-  static std::tuple<Fields...>& exclusiveFields(ValueNode<T, Fields...>& node) noexcept {
+  static auto& exclusiveFields(ValueNode<T, Fields...>& node) noexcept {
     return node.exclusiveFields();
   }
 
@@ -135,5 +141,19 @@ struct NodeAccess {
     return node.record_ ? node.record_->count.load(std::memory_order_relaxed) : 0;
   }
 };
+
+}  // namespace veltrix::compiler::core::detail
+
+namespace veltrix::compiler::core::detail {
+
+template <class T>
+qdf::Range const& Ranged<T>::range() const noexcept {
+  return NodeAccess::field<"range">(static_cast<T const&>(*this)).value();
+}
+
+template <class T>
+qdf::Location const& Located<T>::location() const noexcept {
+  return this->range().begin();
+}
 
 }  // namespace veltrix::compiler::core::detail

@@ -4,10 +4,6 @@ namespace qdf {
 
 namespace {
 
-catalog_core::BaseMsgID invalidMessageIdMessage(std::u16string text) {
-  return catalog_core::BaseMsgID("quadrel:qdf", "InvalidMessageId", 1, {std::move(text)});
-}
-
 template <class Char>
 bool validMessageId(std::basic_string_view<Char> text) noexcept {
   if (text.empty()) return true;
@@ -29,25 +25,10 @@ bool validMessageId(std::basic_string_view<Char> text) noexcept {
 }  // namespace
 
 InvalidMessageId::InvalidMessageId(std::u16string text)
-    : MessageException(Message(invalidMessageIdMessage(std::move(text)))) {}
+    : MessageException(Message(detail::invalid_text_message("InvalidMessageId", std::move(text)))) {}
 
-namespace detail {
-
-bool MessageIdCheck::valid(std::string_view text) noexcept { return validMessageId(text); }
-bool MessageIdCheck::valid(std::u16string_view text) noexcept { return validMessageId(text); }
-
-MessageId MessageIdCheck::make(std::string_view text) {
-  if (!valid(text)) throw InvalidMessageId(std::u16string(text.begin(), text.end()));
-  return MessageId(TableString(text));
-}
-
-MessageId MessageIdCheck::make(std::u16string_view text) {
-  if (!valid(text)) throw InvalidMessageId(std::u16string(text));
-  // Valid IDs are ASCII, so each unit is one byte.
-  return MessageId(TableString(std::string(text.begin(), text.end())));
-}
-
-}  // namespace detail
+bool detail::MessageIdRule::accepts(std::string_view text) noexcept { return validMessageId(text); }
+bool detail::MessageIdRule::accepts(std::u16string_view text) noexcept { return validMessageId(text); }
 
 boost::optional<MessageId> MessageId::make(std::string_view text) {
   if (!detail::MessageIdCheck::valid(text)) return boost::none;

@@ -6,10 +6,6 @@ namespace qdf {
 
 namespace {
 
-catalog_core::BaseMsgID invalidNbIdMessage(std::u16string text) {
-  return catalog_core::BaseMsgID("quadrel:qdf", "InvalidNbId", 1, {std::move(text)});
-}
-
 template <class Char>
 bool validIdentifier(std::basic_string_view<Char> text) noexcept {
   auto const letter = [](Char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
@@ -22,26 +18,11 @@ bool validIdentifier(std::basic_string_view<Char> text) noexcept {
 
 }  // namespace
 
-InvalidNbId::InvalidNbId(std::u16string text) : MessageException(Message(invalidNbIdMessage(std::move(text)))) {}
+InvalidNbId::InvalidNbId(std::u16string text)
+    : MessageException(Message(detail::invalid_text_message("InvalidNbId", std::move(text)))) {}
 
-namespace detail {
-
-bool NbIdCheck::valid(std::string_view text) noexcept { return validIdentifier(text); }
-bool NbIdCheck::valid(std::u16string_view text) noexcept { return validIdentifier(text); }
-
-NbId NbIdCheck::make(std::string_view text) {
-  if (!valid(text)) throw InvalidNbId(std::u16string(text.begin(), text.end()));
-  return NbId(TableString(text));
-}
-
-NbId NbIdCheck::make(std::u16string_view text) {
-  if (!valid(text)) throw InvalidNbId(std::u16string(text));
-  // Valid identifiers are ASCII, so each unit is one byte.
-  std::string narrow(text.begin(), text.end());
-  return NbId(TableString(narrow));
-}
-
-}  // namespace detail
+bool detail::NbIdRule::accepts(std::string_view text) noexcept { return validIdentifier(text); }
+bool detail::NbIdRule::accepts(std::u16string_view text) noexcept { return validIdentifier(text); }
 
 int compare(NbId const& a, NbId const& b) {
   int const c = a.text().compare_(b.text());

@@ -10,10 +10,6 @@ namespace qdf {
 
 namespace {
 
-catalog_core::BaseMsgID invalidNumberMessage(std::u16string text) {
-  return catalog_core::BaseMsgID("quadrel:qdf", "InvalidNumberString", 1, {std::move(text)});
-}
-
 bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
 
 template <class Char>
@@ -66,25 +62,10 @@ long decimalOrder(std::string_view text) {
 }  // namespace
 
 InvalidNumberString::InvalidNumberString(std::u16string text)
-    : MessageException(Message(invalidNumberMessage(std::move(text)))) {}
+    : MessageException(Message(detail::invalid_text_message("InvalidNumberString", std::move(text)))) {}
 
-namespace detail {
-
-bool NumberStringCheck::valid(std::string_view text) noexcept { return validNumber(text); }
-bool NumberStringCheck::valid(std::u16string_view text) noexcept { return validNumber(text); }
-
-NumberString NumberStringCheck::make(std::string_view text) {
-  if (!valid(text)) throw InvalidNumberString(std::u16string(text.begin(), text.end()));
-  return NumberString(TableString(text));
-}
-
-NumberString NumberStringCheck::make(std::u16string_view text) {
-  if (!valid(text)) throw InvalidNumberString(std::u16string(text));
-  // Valid numbers are ASCII, so each unit is one byte.
-  return NumberString(TableString(std::string(text.begin(), text.end())));
-}
-
-}  // namespace detail
+bool detail::NumberStringRule::accepts(std::string_view text) noexcept { return validNumber(text); }
+bool detail::NumberStringRule::accepts(std::u16string_view text) noexcept { return validNumber(text); }
 
 namespace {
 

@@ -43,7 +43,9 @@ TEST(EqnItem, CopiesShareTheRecordsOfWhatTheyHold) {
   EqnItem const check = EqnAssertion(leaf, EqnAssertion::NoMessage(), Expr(leaf), qdf::Range());
   EqnItem const checkCopy = check;
   EXPECT_TRUE(NodeAccess::sameRecord(checkCopy.get<EqnAssertion>().predicate().get<Variable>(), leaf));
-  EXPECT_EQ(NodeAccess::useCount(leaf), 7u);
+  // The two copies of the assert item share its one record of fields.
+  EXPECT_EQ(&checkCopy.get<EqnAssertion>().predicate(), &check.get<EqnAssertion>().predicate());
+  EXPECT_EQ(NodeAccess::useCount(leaf), 5u);
 }
 
 TEST(EqnItem, AssignmentMoveAndSwapExchangeTheAlternatives) {
@@ -75,50 +77,14 @@ TEST(EqnItem, AnImpossibleIndexIsRefused) {
   EqnItem item = assertion("p");
   TaggedUnionTestHook::setIndex(item, 2);
   expect_logic_error([&] { EqnItem copy(item); }, "bad visit");
-  expect_logic_error([&] { EqnItem moved(std::move(item)); }, "bad visit");
+  {
+    EqnItem moved(std::move(item));
+    expect_logic_error([&] { eqnitem_range(moved); }, "invalid visit");
+  }
   expect_logic_error([&] { eqnitem_range(item); }, "invalid visit");
   expect_logic_error([&] { eqnitem_line(item); }, "invalid visit");
   TaggedUnionTestHook::setIndex(item, 1);
   EXPECT_STREQ(predicate_name(item), "p");
-}
-
-TEST(EqnItemHandle, ADefaultHandleRefersToATimeEquation) {
-  EqnItemHandle const handle;
-  EXPECT_EQ(handle.get().id(), 0u);
-  EXPECT_EQ(handle.get().get<Expr>().id(), Expr::index_of<Time>);
-}
-
-TEST(EqnItemHandle, AWriteThroughASharedHandleChangesOnlyThatHandlesItem) {
-  EqnItemHandle first(EqnItem(number("1")));
-  EqnItemHandle const second = first;
-  EXPECT_TRUE(first.shares(second));
-  EqnItem& written = first.get();
-  EXPECT_FALSE(first.shares(second));
-  written = assertion("p");
-  EXPECT_STREQ(predicate_name(first.get()), "p");
-  EXPECT_EQ(second.get().get<Expr>().get<NumberLiteral>().value().view(), "1");
-}
-
-TEST(EqnItemHandle, ASoleHandleWritesInPlace) {
-  EqnItemHandle only(EqnItem(assertion("p")));
-  EqnItem const* const before = &std::as_const(only).get();
-  EXPECT_EQ(&only.get(), before);
-  only.get() = number("3");
-  EXPECT_EQ(&std::as_const(only).get(), before);
-}
-
-TEST(EqnItemHandle, TakesOverAGivenItemButNoEmptyPointer) {
-  auto owned = std::make_unique<EqnItem>(assertion("p"));
-  EqnItem const* const raw = owned.get();
-  EqnItemHandle const handle(std::move(owned));
-  EXPECT_EQ(&handle.get(), raw);
-  EXPECT_THROW(EqnItemHandle(std::unique_ptr<EqnItem>()), std::logic_error);
-  EqnItem item = number("4");
-  EqnItemHandle fromMove(std::move(item));
-  EqnItemHandle other(EqnItem(assertion("q")));
-  swap(fromMove, other);
-  EXPECT_STREQ(predicate_name(fromMove.get()), "q");
-  EXPECT_EQ(other.get().get<Expr>().get<NumberLiteral>().value().view(), "4");
 }
 
 }  // namespace

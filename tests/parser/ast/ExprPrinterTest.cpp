@@ -80,15 +80,25 @@ TEST(ExprPrinter, PrefixPostfixPowerAndDerivative) {
       {op(T::TRANSPOSE, CharacterVectorLiteral(u"a", qdf::Range())), u"('a')'"},
       {op(T::TRANSPOSE, number("1.")), u"(1.)'"},
       {op(T::DOT_TRANSPOSE, number("1")), u"1.'"},
+      {op(T::TRANSPOSE, Time()), u"(time)'"},
+      {op(T::DOT_TRANSPOSE, Time()), u"(time).'"},
+      {make_variable(qdf::NbIdPath(qdf::NbId("a")), {op(T::TRANSPOSE, EndIndex())}, qdf::Range()), u"a(end')"},
       {op(T::DER, op(T::ADD, v("x"), v("y"))), u"der(x + y)"},
       {op(T::MUL, number("2"), op(T::DER, v("x"))), u"2 * der(x)"},
   });
 }
 
-TEST(ExprPrinter, AnOperatorOutsideTheTableStops) {
+TEST(ExprPrinter, AnOperatorOutsideTheTableIsRefused) {
   Expr const bad = OpExpr(static_cast<OpExprType>(28), v("a"), v("b"), qdf::Range());
-  EXPECT_DEATH(to_string(bad), "Operator type not recognized.");
-  EXPECT_DEATH(to_string(OpExpr(OpExprType::NONE, v("a"), qdf::Range())), "Operator type not recognized.");
+  Expr const none = OpExpr(OpExprType::NONE, v("a"), qdf::Range());
+  for (Expr const& e : {bad, none, op(T::ADD, v("x"), bad), op(T::TRANSPOSE, none), op(T::SUB, none, v("x"))})
+    EXPECT_THROW(to_string(e), std::logic_error) << e.id();
+  expect_logic_error([&] { expr_precedence(bad); }, "Internal error: operator type 28 is no operator.");
+  expect_logic_error([&] { OpExpr::typeString(OpExprType::NONE); }, "Internal error: operator type -1 is no operator.");
+  EXPECT_THROW(none.get<OpExpr>().arity(), std::logic_error);
+  // Such a node is still held, compared and hashed.
+  EXPECT_EQ(compare(bad, bad), 0);
+  EXPECT_EQ(hash_value(none), hash_value(Expr(none)));
 }
 
 TEST(ExprPrinter, LeavesAndLiterals) {
@@ -232,6 +242,17 @@ TEST(ExprPrinter, TheLetBodyKeepsItsOwnNamesUnmapped) {
   LetExpr const outer({IdListValuePair({OptIdent(Ident(qdf::NbId("x"), qdf::Range()))}, v("x"), false)},
                       {EqnItem(op(T::EQ, v("y"), v("x"))), EqnItem(Expr(inner))}, qdf::Range());
   EXPECT_EQ(to_string(outer, c), u"let x = m.x; in m.y == x; let z = x; in z == x + m.w; end; end");
+}
+
+TEST(ExprPrinter, ANestedLetsNamesEndWithItsBody) {
+  ToStringContext c;
+  c.mapIdentifierFcn([](qdf::NbId const& id) { return qdf::NbIdPath({qdf::NbId("m"), id}); });
+  auto const declare = [](char const* name, char const* value) {
+    return IdListValuePair({OptIdent(Ident(qdf::NbId(name), qdf::Range()))}, number(value), false);
+  };
+  LetExpr const inner({declare("x", "2"), declare("z", "3")}, {EqnItem(op(T::EQ, v("z"), v("x")))}, qdf::Range());
+  LetExpr const outer({declare("x", "1")}, {EqnItem(Expr(inner)), EqnItem(op(T::EQ, v("z"), v("x")))}, qdf::Range());
+  EXPECT_EQ(to_string(outer, c), u"let x = 1; in let x = 2; z = 3; in z == x; end; m.z == x; end");
 }
 
 TEST(ExprPrinter, ALongSumPrintsOnTheDefaultStack) {

@@ -60,11 +60,15 @@ TEST(Expr, GetOnAnotherKindNamesTheWantedType) {
   }
 }
 
-TEST(Expr, AnImpossibleIndexIsRefusedByCopyMoveAndEveryVisit) {
+TEST(Expr, AnImpossibleIndexIsRefusedByCopyAndEveryVisit) {
   Expr e = OpExpr(OpExprType::NOT, number("1"), qdf::Range());
   TaggedUnionTestHook::setIndex(e, 24);
   expect_logic_error([&] { Expr copy(e); }, "bad visit");
-  expect_logic_error([&] { Expr moved(std::move(e)); }, "bad visit");
+  {
+    // A move never throws: the target takes the impossible index alone.
+    Expr moved(std::move(e));
+    expect_logic_error([&] { expr_range(moved); }, "invalid visit");
+  }
   expect_logic_error(
       [&] {
         Expr target;
@@ -75,7 +79,7 @@ TEST(Expr, AnImpossibleIndexIsRefusedByCopyMoveAndEveryVisit) {
   expect_logic_error([&] { expr_precedence(e); }, "invalid visit");
   expect_logic_error([&] { e.visit([](auto const&) {}); }, "invalid visit");
   EXPECT_THROW(e.get<OpExpr>(), qdf::BadGet);
-  // The refused move left the operator in place.
+  // The move left the operator in place.
   TaggedUnionTestHook::setIndex(e, 12);
   EXPECT_EQ(e.get<OpExpr>().numOfOperands(), 1u);
 }

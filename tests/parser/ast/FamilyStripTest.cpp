@@ -95,6 +95,34 @@ TEST(FamilyStrip, ManyThreadsAgreeOnOneTree) {
   }
 }
 
+TEST(FamilyStrip, ALeadingPathBecomesANewListOfItsOwnComponents) {
+  IdSubsPath none;
+  strip_annotation_inplace(none);
+  EXPECT_TRUE(none.shares(IdSubsPath()));
+  std::vector<IdParenSubs> const nothing;
+  IdSubsPath empty(nothing.begin(), nothing.end());
+  ASSERT_FALSE(empty.shares(IdSubsPath()));
+  strip_annotation_inplace(empty);
+  EXPECT_TRUE(empty.shares(IdSubsPath()));
+
+  IdParenSubs const component(
+      Ident(qdf::NbId("a"), span(1, 2, 1)),
+      ParenSubs({Subscript(number("1")), Subscript(Subscript::COLON, at(1, 4))}, span(1, 3, 5)));
+  IdSubsPath const kept{component};
+  IdSubsPath stripped = kept;
+  std::uint64_t const h = hash_value(component);
+  strip_annotation_inplace(stripped);
+  EXPECT_FALSE(stripped.shares(kept));
+  EXPECT_FALSE(detail::NodeAccess::sameRecord(stripped[0], component));
+  EXPECT_EQ(detail::NodeAccess::hashWord(stripped[0]).load(), 0u);
+  EXPECT_EQ(detail::NodeAccess::hashWord(component).load(), h);
+  EXPECT_EQ(stripped[0].subs()->subs()[1].location(), qdf::Location());
+  EXPECT_EQ(component.subs()->subs()[1].location(), at(1, 4));
+  EXPECT_EQ(stripped[0].ident().range(), span(1, 2, 1));
+  EXPECT_TRUE(equal_ignore_annotation(stripped[0], component));
+  EXPECT_EQ(hash_value(stripped[0]), h);
+}
+
 // A sum of 10,000 terms nests 10,000 deep; every relation walks it on the
 // default stack. Address-sanitized frames are several times larger, so that
 // build walks a shallower sum.

@@ -39,37 +39,6 @@ TEST(NamedArgumentNameHandle, OwnsANewNameSharingTheNode) {
   EXPECT_EQ(taken.get().get<Variable>().id().id(), qdf::NbId("v"));
 }
 
-TEST(NamedArgumentNameHandle, WritingThroughASharedHandleLeavesTheOthersName) {
-  NamedArgumentNameHandle const first(NamedArgumentName(valueRef("r")));
-  NamedArgumentNameHandle second = first;
-  EXPECT_TRUE(second.shares(first));
-  EXPECT_EQ(&std::as_const(second).get(), &first.get());
-  second.get() = NamedArgumentName(variable("v"));
-  EXPECT_FALSE(second.shares(first));
-  EXPECT_EQ(first.get().id(), 0u);
-  EXPECT_EQ(first.get().get<ValueRef>().id().id(), qdf::NbId("r"));
-  EXPECT_EQ(second.get().id(), 1u);
-}
-
-TEST(NamedArgumentNameHandle, TheSoleOwnerWritesInPlace) {
-  NamedArgumentNameHandle handle(NamedArgumentName(valueRef("r")));
-  NamedArgumentName const* const before = &std::as_const(handle).get();
-  { NamedArgumentNameHandle const dropped = handle; }
-  EXPECT_EQ(&handle.get(), before);
-}
-
-TEST(NamedArgumentNameHandle, TakesOverAGivenNameAndRefusesNone) {
-  auto owned = std::make_unique<NamedArgumentName>(variable("v"));
-  NamedArgumentName const* const raw = owned.get();
-  NamedArgumentNameHandle a(std::move(owned));
-  EXPECT_EQ(&a.get(), raw);
-  EXPECT_THROW(NamedArgumentNameHandle(std::unique_ptr<NamedArgumentName>()), std::logic_error);
-  NamedArgumentNameHandle b;
-  swap(a, b);
-  EXPECT_EQ(&std::as_const(b).get(), raw);
-  EXPECT_EQ(a.get().id(), 0u);
-}
-
 TEST(NamedArgumentNameHandle, ANamedArgumentGetsAHandleOfItsOwn) {
   NamedArgumentName const name(variable("n"));
   NamedArgument const first(name, number("1"));

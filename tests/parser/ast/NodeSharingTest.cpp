@@ -96,40 +96,6 @@ TEST(ValueNode, TransitionsAndModechartEquationsShareWhatTheyHold) {
   EXPECT_TRUE(NodeAccess::sameRecord(equation.expr(), ifExpr));
 }
 
-TEST(ExprHandle, CopiesShareAndAWriteGoesToAPrivateCopy) {
-  ExprHandle first(number("1"));
-  ExprHandle const second = first;
-  EXPECT_TRUE(first.shares(second));
-  Expr& written = first.get();
-  EXPECT_FALSE(first.shares(second));
-  written = variable("v");
-  EXPECT_EQ(first.get().id(), Expr::index_of<Variable>);
-  EXPECT_EQ(second.get().get<NumberLiteral>().value().view(), "1");
-}
-
-TEST(ExprHandle, ASoleHandleWritesInPlace) {
-  ExprHandle only(variable("v"));
-  Expr const* const before = &std::as_const(only).get();
-  only.get() = number("2");
-  EXPECT_EQ(&std::as_const(only).get(), before);
-  EXPECT_EQ(ExprHandle().get().id(), 0u);
-}
-
-TEST(ExprHandle, TakesOverAGivenExpressionButNoEmptyPointer) {
-  auto owned = std::make_unique<Expr>(number("3"));
-  Expr const* const raw = owned.get();
-  ExprHandle const handle(std::move(owned));
-  EXPECT_EQ(&handle.get(), raw);
-  EXPECT_THROW(ExprHandle(std::unique_ptr<Expr>()), std::logic_error);
-  ExprHandle a(number("1"));
-  ExprHandle b(number("2"));
-  swap(a, b);
-  EXPECT_EQ(a.get().get<NumberLiteral>().value().view(), "2");
-  Expr moved = number("4");
-  ExprHandle const fromMove(std::move(moved));
-  EXPECT_EQ(fromMove.get().get<NumberLiteral>().value().view(), "4");
-}
-
 TEST(RecordNode, ReleasingADeepTreeTakesConstantStack) {
   // Far deeper than the stack could take if each level freed the next.
   Expr chain = variable("t");

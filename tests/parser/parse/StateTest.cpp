@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <veltrix/compiler/core/parser/parse/LexToken.hpp>
 #include <veltrix/compiler/core/parser/parse/State.hpp>
@@ -21,6 +22,16 @@ TEST(StateNames, AreTheEnumeratorNames) {
   EXPECT_EQ(text(State::cStateName(State::IN_METHOD)), u"IN_METHOD");
   EXPECT_EQ(text(State::listStateName(State::NO_LS)), u"NO_LS");
   EXPECT_EQ(text(State::listStateName(State::V_LS)), u"V_LS");
+}
+
+TEST(StateNames, AValueOutsideTheEnumeratorsIsRefused) {
+  EXPECT_THROW(State::lStateName(static_cast<State::LState>(8)), std::logic_error);
+  EXPECT_THROW(State::cStateName(static_cast<State::CState>(4)), std::logic_error);
+  EXPECT_THROW(State::listStateName(static_cast<State::ListState>(255)), std::logic_error);
+  char16_t out[State::dump_capacity];
+  for (State state : {State{.cState = static_cast<State::CState>(200)}, State{.lState = static_cast<State::LState>(8)},
+                      State{.listState = static_cast<State::ListState>(3)}})
+    EXPECT_THROW(state.dump(out), std::logic_error);
 }
 
 TEST(StateDump, ShowsOnlyWhatIsSet) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -153,6 +154,11 @@ TEST(TokenIdConvert, CodesNoKindReaches) {
   }
   EXPECT_EQ(*reached.begin(), 259);
   EXPECT_EQ(*reached.rbegin(), 385);
+}
+
+TEST(TokenIdConvert, AValueOutsideTheKindsGivesInternalError) {
+  for (std::uint32_t value : {128u, 129u, 255u, 0xFFFFFFFFu})
+    EXPECT_EQ(TokenId::convert(static_cast<Kind>(value)), TokenId::INTERNAL_ERROR) << value;
 }
 
 TEST(TokenIdReservedKeywords, ExactlyTheKeywordCodes) {

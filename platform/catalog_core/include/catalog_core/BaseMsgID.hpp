@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstddef>
 #include <string>
 #include <variant>
@@ -59,3 +61,5 @@ class MsgID : public BaseMsgID {
 };
 
 }  // namespace catalog_core
+
+#pragma GCC visibility pop

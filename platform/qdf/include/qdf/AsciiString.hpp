@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <qdf/Exception.hpp>
 #include <string>
 #include <string_view>
@@ -41,3 +43,5 @@ struct AsciiStringCheck {
 }  // namespace detail
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

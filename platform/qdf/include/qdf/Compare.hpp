@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 namespace qdf {
 
 // Results of the three-way comparisons of the product family.
@@ -16,3 +18,5 @@ constexpr int three_way(T const& a, T const& b) {
 }
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

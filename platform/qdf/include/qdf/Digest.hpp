@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -15,3 +17,5 @@ void digest_be64(DigestSink& sink, std::uint64_t value);
 void digest_utf16(DigestSink& sink, std::u16string_view text);
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

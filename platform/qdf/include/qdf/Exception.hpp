@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <exception>
 #include <qdf/FileName.hpp>
 #include <qdf/Message.hpp>
@@ -68,3 +70,5 @@ class BadGet : public Exception {
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

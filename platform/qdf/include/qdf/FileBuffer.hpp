@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstddef>
 #include <memory>
 #include <qdf/FileName.hpp>
@@ -37,3 +39,5 @@ class FileBuffer {
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <qdf/Location.hpp>
 #include <qdf/LocationException.hpp>
 #include <qdf/Warning.hpp>
@@ -25,3 +27,5 @@ void file_line_warning(Location const& location, Texts&&... texts) {
 }
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <iosfwd>
 #include <qdf/TableString.hpp>
@@ -31,3 +33,5 @@ std::uint64_t hash_value(FileName const& name);
 std::ostream& operator<<(std::ostream& out, FileName const& name);
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 
 namespace qdf {
@@ -27,3 +29,5 @@ static_assert(hash_fold(0, 0) == 0xe6546b64ULL);
 static_assert(hash_fold(0, 0, 0) == 0xcb34c5ae03d8f098ULL);
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

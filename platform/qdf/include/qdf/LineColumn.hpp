@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <iosfwd>
 #include <qdf/Digest.hpp>
@@ -41,3 +43,5 @@ void incorporate_data(DigestSink& sink, LineColumn const& position);
 std::ostream& operator<<(std::ostream& out, LineColumn const& position);
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

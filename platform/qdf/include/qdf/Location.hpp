@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <iosfwd>
 #include <qdf/Digest.hpp>
@@ -35,3 +37,5 @@ void incorporate_data(DigestSink& sink, Location const& location);
 std::ostream& operator<<(std::ostream& out, Location const& location);
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <qdf/Exception.hpp>
 #include <qdf/Location.hpp>
 #include <string>
@@ -25,3 +27,5 @@ class LocationException : public MessageException {
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

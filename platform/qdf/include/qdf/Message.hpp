@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <catalog_core/BaseMsgID.hpp>
 #include <string>
 #include <vector>
@@ -27,3 +29,5 @@ class Message {
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,10 +1,10 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <boost/optional.hpp>
-#include <compare>
-#include <cstdint>
+#include <qdf/CheckedText.hpp>
 #include <qdf/Exception.hpp>
-#include <qdf/TableString.hpp>
 #include <string>
 #include <string_view>
 
@@ -23,18 +23,19 @@ namespace detail {
 // The message-ID rule: two or more identifiers ([A-Za-z][A-Za-z0-9_]*)
 // joined by ":", as in "component:name". The empty text passes too and
 // makes the empty ID, which stands for "no ID".
-struct MessageIdCheck {
-  static bool valid(std::string_view text) noexcept;
-  static bool valid(std::u16string_view text) noexcept;
-  // Throws InvalidMessageId when `text` breaks the rule.
-  static MessageId make(std::string_view text);
-  static MessageId make(std::u16string_view text);
+struct MessageIdRule {
+  using Error = InvalidMessageId;
+  static bool accepts(std::string_view text) noexcept;
+  static bool accepts(std::u16string_view text) noexcept;
 };
+// valid(text), and make(text), which throws InvalidMessageId when `text`
+// breaks the rule.
+using MessageIdCheck = TextCheck<MessageId, MessageIdRule>;
 
 }  // namespace detail
 
 // The identifier of a message in a catalog, as interned narrow text.
-class MessageId {
+class MessageId : public detail::CheckedText<MessageId> {
  public:
   // The empty ID.
   MessageId() = default;
@@ -44,22 +45,11 @@ class MessageId {
   static boost::optional<MessageId> make(std::string_view text);
   static boost::optional<MessageId> make(std::u16string_view text);
 
-  TableString const& text() const noexcept { return text_; }
-  char const* data() const noexcept { return text_.data(); }
-  std::size_t size() const noexcept { return text_.size(); }
-  bool empty() const noexcept { return text_.empty(); }
-  std::string_view view() const noexcept { return text_.view(); }
-  std::uint64_t hash() const noexcept { return text_.hash(); }
-
-  friend bool operator==(MessageId const&, MessageId const&) = default;
-  // By text: bytes as signed values, a proper prefix first.
-  friend std::strong_ordering operator<=>(MessageId const& a, MessageId const& b) { return a.text_ <=> b.text_; }
-
  private:
-  friend struct detail::MessageIdCheck;
-  explicit MessageId(TableString checked) : text_(checked) {}
-
-  TableString text_;
+  friend detail::MessageIdCheck;
+  explicit MessageId(TableString checked) : CheckedText(checked) {}
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -77,3 +79,5 @@ std::ostream& operator<<(std::ostream& out, BasicNbIdPath<MinLength> const& path
 using NbIdPath = BasicNbIdPath<1>;
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,8 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
+#include <qdf/CheckedText.hpp>
 #include <qdf/Exception.hpp>
 #include <qdf/TableString.hpp>
 #include <string>
@@ -22,13 +25,14 @@ namespace detail {
 // least one digit), an optional exponent ("e", "E", "d" or "D", an optional
 // sign, at least one digit), then an optional imaginary unit "i" or "j".
 // So "1.", ".5", "1d3" and "2.5e-3j" are numbers.
-struct NumberStringCheck {
-  static bool valid(std::string_view text) noexcept;
-  static bool valid(std::u16string_view text) noexcept;
-  // The number spelled by `text`; throws InvalidNumberString when it is none.
-  static NumberString make(std::string_view text);
-  static NumberString make(std::u16string_view text);
+struct NumberStringRule {
+  using Error = InvalidNumberString;
+  static bool accepts(std::string_view text) noexcept;
+  static bool accepts(std::u16string_view text) noexcept;
 };
+// valid(text), and make(text), which gives the number spelled by `text` or
+// throws InvalidNumberString.
+using NumberStringCheck = TextCheck<NumberString, NumberStringRule>;
 
 }  // namespace detail
 
@@ -46,8 +50,10 @@ class NumberString : public TableString {
   double number() const noexcept;
 
  private:
-  friend struct detail::NumberStringCheck;
+  friend detail::NumberStringCheck;
   explicit NumberString(TableString checked) : TableString(checked) {}
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

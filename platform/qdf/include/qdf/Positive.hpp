@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <compare>
 #include <concepts>
 #include <stdexcept>
@@ -25,3 +27,5 @@ class Positive {
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

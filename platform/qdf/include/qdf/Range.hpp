@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <iosfwd>
 #include <qdf/Location.hpp>
 
@@ -29,3 +31,5 @@ inline Range operator+(Range const& first, Range const& last) { return Range(fir
 std::ostream& operator<<(std::ostream& out, Range const& range);
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

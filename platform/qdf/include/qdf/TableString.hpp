@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -83,3 +85,5 @@ using TableString = BasicTableString<char>;
 using UTableString = BasicTableString<char16_t>;
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <ios>
 #include <iosfwd>
 #include <string>
@@ -24,3 +26,5 @@ std::string lower(std::string_view text);
 void setup_stream_locale(std::ios_base& stream);
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <tuple>
 #include <type_traits>
 
@@ -50,3 +52,5 @@ struct TupleWrapper : Relatable<std::remove_pointer_t<Holder>, NativeEquality> {
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

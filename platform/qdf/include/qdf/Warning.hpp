@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <functional>
 #include <mutex>
 #include <qdf/Message.hpp>
@@ -39,3 +41,5 @@ class Warning {
 };
 
 }  // namespace qdf
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,3 +18,5 @@ std::u16string extract_stem(std::u16string_view filePath);
 
 }  // namespace detail
 }  // namespace tk::filesystem
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <string>
 #include <string_view>
 
@@ -10,3 +12,5 @@ namespace tk::i18n {
 std::string to_string(std::u16string_view text);
 
 }  // namespace tk::i18n
+
+#pragma GCC visibility pop

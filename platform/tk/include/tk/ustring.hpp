@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <string>
 
 namespace tk {
@@ -8,3 +10,5 @@ namespace tk {
 using ustring = std::u16string;
 
 }  // namespace tk
+
+#pragma GCC visibility pop

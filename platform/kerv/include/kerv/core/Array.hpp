@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <boost/container/vector.hpp>
 #include <cstdint>
 #include <kerv/core/ArraySize.hpp>
@@ -93,3 +95,5 @@ static_assert(std::is_same_v<std::variant_alternative_t<type::UInt64, Constant>,
 static_assert(std::is_same_v<std::variant_alternative_t<type::Double, Constant>, Array<double>>);
 
 }  // namespace kerv::core
+
+#pragma GCC visibility pop

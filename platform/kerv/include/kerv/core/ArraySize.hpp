@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <initializer_list>
@@ -38,3 +40,5 @@ class ArraySize {
 };
 
 }  // namespace kerv::core
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <boost/container/small_vector.hpp>
 #include <boost/iterator/iterator_facade.hpp>
 #include <cstddef>
@@ -87,3 +89,5 @@ class Concatenator {
 };
 
 }  // namespace kerv::core
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <kerv/core/Array.hpp>
 
 namespace kerv::core {
@@ -14,3 +16,5 @@ namespace kerv::core {
 Constant convert(Constant const& value, type::Id to);
 
 }  // namespace kerv::core
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstddef>
 #include <qdf/Exception.hpp>
 
@@ -36,3 +38,5 @@ class ElementTypeMismatch : public qdf::MessageException {
 };
 
 }  // namespace kerv::core
+
+#pragma GCC visibility pop

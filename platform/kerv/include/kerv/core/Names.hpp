@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <kerv/core/Array.hpp>
 #include <qdf/NbId.hpp>
@@ -25,3 +27,5 @@ qdf::NbId const& name(Id keyword);
 qdf::NbId const& to_user_name(type::Id type);
 
 }  // namespace kerv::core
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <memory>
 #include <qdf/Digest.hpp>
@@ -52,3 +54,5 @@ std::uint64_t hash_value(Expr const& unit);
 void incorporate_data(qdf::DigestSink& sink, Expr const& unit);
 
 }  // namespace quant2::core
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <qdf/TableString.hpp>
 #include <string_view>
 
@@ -15,3 +17,5 @@ class ExprString : public qdf::BasicTableString<char> {
 };
 
 }  // namespace quant2::core
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <qdf/Exception.hpp>
 #include <quant2/core/Factors.hpp>
 #include <string>
@@ -40,3 +42,5 @@ std::string CheckExprString(std::string_view text);
 }  // namespace detail
 
 }  // namespace quant2::core
+
+#pragma GCC visibility pop

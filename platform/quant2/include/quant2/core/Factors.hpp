@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <boost/rational.hpp>
 #include <map>
 #include <qdf/TableString.hpp>
@@ -32,3 +34,5 @@ class Factors {
 };
 
 }  // namespace quant2::core
+
+#pragma GCC visibility pop

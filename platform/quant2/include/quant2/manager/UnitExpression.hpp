@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <quant2/core/Expr.hpp>
 
 namespace quant_manager {
@@ -18,3 +20,5 @@ class UnitExpression {
 };
 
 }  // namespace quant_manager
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <kerv/core/Array.hpp>
 #include <memory>
 #include <quant2/core/Expr.hpp>
@@ -29,3 +31,5 @@ class Value {
 inline kerv::core::Constant to_constant(Value const& value) { return value.data().data(); }
 
 }  // namespace vald2::core
+
+#pragma GCC visibility pop

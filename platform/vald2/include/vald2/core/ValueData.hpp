@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <cstdint>
 #include <kerv/core/Array.hpp>
 #include <qdf/Digest.hpp>
@@ -33,3 +35,5 @@ std::uint64_t hash_value(ValueData const& data);
 void incorporate_data(qdf::DigestSink& sink, ValueData const& data);
 
 }  // namespace vald2::core
+
+#pragma GCC visibility pop

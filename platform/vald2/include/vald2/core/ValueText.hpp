@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <string>
 #include <vald2/core/Value.hpp>
 #include <vald2/core/ValueToken.hpp>
@@ -22,3 +24,5 @@ std::vector<ValueToken> value_to_value_tokens(Value const& value);
 std::u16string to_user_string(Value const& value);
 
 }  // namespace vald2::core
+
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <string>
 #include <variant>
 
@@ -37,3 +39,5 @@ using ValueToken = std::variant<NumericValueToken, StringValueToken>;
 std::string as_numbra(ValueToken const& token);
 
 }  // namespace vald2::core
+
+#pragma GCC visibility pop

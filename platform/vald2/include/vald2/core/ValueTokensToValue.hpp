@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <boost/optional.hpp>
 #include <vald2/core/Value.hpp>
 #include <vald2/core/ValueToken.hpp>
@@ -18,3 +20,5 @@ class ValueTokensToValue {
 };
 
 }  // namespace vald2::core
+
+#pragma GCC visibility pop

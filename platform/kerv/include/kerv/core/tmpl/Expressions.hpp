@@ -1,5 +1,7 @@
 #pragma once
 
+#pragma GCC visibility push(default)
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -182,3 +184,5 @@ class Expressions1 {
 };
 
 }  // namespace kerv::core::tmpl
+
+#pragma GCC visibility pop

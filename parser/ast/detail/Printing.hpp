@@ -1,0 +1,58 @@
+#pragma once
+
+#include <kerv/core/tmpl/Expressions.hpp>
+#include <qdf/NbId.hpp>
+#include <string>
+#include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
+#include <veltrix/compiler/core/parser/ast/Expr.hpp>
+#include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
+#include <veltrix/compiler/core/parser/ast/ToStringContext.hpp>
+
+// The printers as they work inside: each appends its text to one buffer
+// that the whole walk shares, so that printing costs time in proportion to
+// the text, whatever the nesting. The public printers (to_string, the
+// string() members) make the buffer and return it.
+
+namespace veltrix::compiler::core::detail {
+
+// The text of to_string(expr, context): the output function first.
+void append(std::u16string& out, Expr const& expr, ToStringContext const& context);
+// The text of to_string(item, context): a statement at the indentation.
+void append(std::u16string& out, EqnItem const& item, ToStringContext context);
+void append(std::u16string& out, EqnAssertion const& assertion, Indentation indentation);
+void append(std::u16string& out, Subscript const& subscript, ToStringContext const& context);
+void append(std::u16string& out, ParenSubs const& subs, ToStringContext const& context);
+void append(std::u16string& out, Arguments const& arguments, ToStringContext const& context);
+void append(std::u16string& out, NamedArgument const& argument, ToStringContext const& context);
+void append(std::u16string& out, IdParenSubs const& component, ToStringContext const& context);
+void append(std::u16string& out, IdSubsPath const& path, ToStringContext const& context);
+void append(std::u16string& out, kerv::core::tmpl::Expressions<ConcreteValueExpr> const& indices,
+            ToStringContext const& context);
+void append(std::u16string& out, kerv::core::tmpl::Expressions<IdValueIndices> const& path,
+            ToStringContext const& context);
+void append(std::u16string& out, ValueRefTail const& tail, ToStringContext const& context);
+void append(std::u16string& out, IdListValuePair const& declaration, ToStringContext const& context);
+void append(std::u16string& out, ElseifBranch const& branch, ToStringContext const& context);
+
+// What the default unit-expression function writes: {expr, 'unit'}, the
+// expression under the context itself.
+void append_default_unit_expr(std::u16string& out, UnitExpr const& unitExpr, ToStringContext const& context);
+// The identifier as the context's mapping writes it.
+void append_mapped(std::u16string& out, qdf::NbId const& id, ToStringContext const& context);
+// The context's indentation; the leading one is none for a right value.
+inline void append_indent(std::u16string& out, ToStringContext const& context) {
+  out.append(context.indent().count, u' ');
+}
+inline void append_leading_indent(std::u16string& out, ToStringContext const& context) {
+  if (!context.asRValue()) append_indent(out, context);
+}
+
+// What append writes for the arguments, as a string of its own.
+template <class... Args>
+std::u16string printed(Args const&... args) {
+  std::u16string out;
+  append(out, args...);
+  return out;
+}
+
+}  // namespace veltrix::compiler::core::detail
