@@ -19,12 +19,14 @@
 #include <veltrix/compiler/core/analysis/CompilerEvalAndPathOrder.hpp>
 #include <veltrix/compiler/core/analysis/ExprTransformVisitor.hpp>
 #include <veltrix/compiler/core/parser/ast/CallConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/CvLiteralConverter.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ReferenceConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/UniquePathConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 #include <veltrix/compiler/core/parser/parse/Kind.hpp>
 #include <veltrix/compiler/core/parser/parse/Lexer.hpp>
 #include <veltrix/compiler/core/parser/parse/MarkupListener.hpp>
@@ -115,6 +117,11 @@ void scanning_and_parsing() {
   expect_thrown<qdf::LocationException>(
       [] { Parser(qdf::AsciiString("component M\nequations x == ;\nend\nend\n"), qdf::FileName(u"M.vlx")).parse(); },
       "a parse diagnostic");
+
+  Token const quoted(TokenId::STRING, qdf::Location(), u"'it''s'", 7);
+  check(
+      ASTBuilder().toCvLiteral(quoted).value() == u"it's" && CvLiteralConverter().to_cv_literal(quoted).value() == u"it's",
+      "ASTBuilder and CvLiteralConverter");
 }
 
 void expressions() {

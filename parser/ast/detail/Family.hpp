@@ -501,10 +501,9 @@ struct Family {
     if constexpr (HasOwnRules<T>) {
       OwnFamilyRules<T>::digest(sink, x);
     } else if constexpr (TupleNode<T>) {
-      if constexpr (holds_own_kind<T>())
-        Digest<T>(sink).run(x);
-      else
-        eachField<T>([&sink](auto const& field) { digestField(sink, field); }, NodeAccess::fields(x));
+      if (inLoop<T>()) return Digest<T>(sink).run(x);
+      OwnKindLevel<T> const level;
+      eachField<T>([&sink](auto const& field) { digestField(sink, field); }, NodeAccess::fields(x));
     } else if constexpr (UnionNode<T>) {
       qdf::digest_be64(sink, x.id());
       x.visit([&sink](auto const& held) { digestField(sink, held); });
@@ -518,10 +517,9 @@ struct Family {
     if constexpr (HasOwnRules<T>) {
       OwnFamilyRules<T>::strip(x);
     } else if constexpr (TupleNode<T>) {
-      if constexpr (holds_own_kind<T>())
-        Strip<T>().run(x);
-      else
-        eachField<T>([](auto& field) { stripField(field); }, exclusiveFieldsUnhashed(x));
+      if (inLoop<T>()) return Strip<T>().run(x);
+      OwnKindLevel<T> const level;
+      eachField<T>([](auto& field) { stripField(field); }, exclusiveFieldsUnhashed(x));
     } else if constexpr (UnionNode<T>) {
       x.visit([](auto& held) { stripField(held); });
     } else {
@@ -532,11 +530,35 @@ struct Family {
 
   // Tuple nodes --------------------------------------------------------------
   //
-  // Each walk keeps a list of the steps still to take, the next on top. A
-  // node is opened by pushing one step per field, last field first; a field
-  // that may hold nodes of the node's own class pushes one step per value in
-  // it, and a value that holds such a node pushes the opening of that node
-  // in its place. Any other field is one step through its own rule.
+  // A node that may hold nodes of its own class is walked by recursion, the
+  // quicker way, while few such nodes are open on this thread's stack, and
+  // beyond that in a loop: the walk keeps a list of the steps still to take,
+  // the next on top. A node is opened by pushing one step per field, last
+  // field first; a field that may hold nodes of the node's own class pushes
+  // one step per value in it, and a value that holds such a node pushes the
+  // opening of that node in its place. Any other field is one step through
+  // its own rule.
+
+  static constexpr unsigned recursion_budget = 64;
+  static inline thread_local unsigned own_kind_levels = 0;
+  // Whether a node of class T is walked in the loop.
+  template <class T>
+  static bool inLoop() {
+    if constexpr (holds_own_kind<T>())
+      return own_kind_levels >= recursion_budget;
+    else
+      return false;
+  }
+  // Counts a node of such a class walked by recursion for as long as it is.
+  template <class T>
+  struct OwnKindLevel {
+    OwnKindLevel() {
+      if constexpr (holds_own_kind<T>()) ++own_kind_levels;
+    }
+    ~OwnKindLevel() {
+      if constexpr (holds_own_kind<T>()) --own_kind_levels;
+    }
+  };
 
   template <class T>
   static constexpr std::size_t field_count = std::tuple_size_v<typename T::Tuple>;
@@ -609,19 +631,17 @@ struct Family {
   // The relation of two nodes: field by field, until a field disagrees.
   template <class Relation, class T>
   static typename Relation::Result pairOfNodes(T const& a, T const& b) {
-    if constexpr (holds_own_kind<T>()) {
-      return PairWalk<T, Relation>().run(a, b);
-    } else {
-      typename Relation::Result result = Relation::agreeing;
-      if (Relation::atOnce(a, b, result)) return result;
-      result = Relation::agreeing;
-      eachField<T>(
-          [&result](auto const& x, auto const& y) {
-            if (result == Relation::agreeing) result = Relation::fields(x, y);
-          },
-          NodeAccess::fields(a), NodeAccess::fields(b));
-      return result;
-    }
+    if (inLoop<T>()) return PairWalk<T, Relation>().run(a, b);
+    OwnKindLevel<T> const level;
+    typename Relation::Result result = Relation::agreeing;
+    if (Relation::atOnce(a, b, result)) return result;
+    result = Relation::agreeing;
+    eachField<T>(
+        [&result](auto const& x, auto const& y) {
+          if (result == Relation::agreeing) result = Relation::fields(x, y);
+        },
+        NodeAccess::fields(a), NodeAccess::fields(b));
+    return result;
   }
 
   // The fields of a node made this tree's own (copy on write), its hash
@@ -743,6 +763,10 @@ struct Family {
   struct Hash {
     static std::uint64_t run(T const& x) {
       if (std::uint64_t const h = cached(x)) return h;
+      if (!inLoop<T>()) {
+        OwnKindLevel<T> const level;
+        return store(x);
+      }
       if constexpr (holds_own_kind<T>()) {
         struct Pending {
           T const* node;
