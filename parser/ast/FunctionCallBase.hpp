@@ -60,14 +60,13 @@ class VELTRIX_CORE_API FunctionCallBase : public detail::CallRecord<Call, typena
 
  protected:
   // Written without an argument list: noArgs, no arguments. `extra` are
-  // the kind's own fields. Instantiated in the kind's source.
+  // the kind's own fields. Defined in detail/FunctionCallInit.hpp, which
+  // the kind's source includes: the argument lists need `Expr` complete.
   template <class... Extra>
-  FunctionCallBase(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range, Extra const&... extra)
-      : Base(std::in_place, path, std::vector<Expr>(), std::map<qdf::NbId, Expr>(), range, true, extra...) {}
+  FunctionCallBase(qdf::BasicNbIdPath<1> const& path, qdf::Range const& range, Extra const&... extra);
   template <class... Extra>
   FunctionCallBase(qdf::BasicNbIdPath<1> const& path, std::vector<Expr> const& posArgs,
-                   std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range, Extra const&... extra)
-      : Base(std::in_place, path, posArgs, namedArgs, range, false, extra...) {}
+                   std::map<qdf::NbId, Expr> const& namedArgs, qdf::Range const& range, Extra const&... extra);
 };
 
 }  // namespace veltrix::compiler::core

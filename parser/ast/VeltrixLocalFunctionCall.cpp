@@ -1,6 +1,7 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/VeltrixLocalFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Family.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/FunctionCallInit.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 
 namespace veltrix::compiler::core {
