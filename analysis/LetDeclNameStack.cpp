@@ -1,7 +1,7 @@
 #include <stdexcept>
 #include <veltrix/compiler/core/analysis/LetDeclNameStack.hpp>
+#include <veltrix/compiler/core/analysis/detail/DeclaredNames.hpp>
 #include <veltrix/compiler/core/parser/ast/LetExpr.hpp>
-#include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
 #include <veltrix/compiler/core/parser/ast/Variable.hpp>
 
 namespace veltrix::compiler::core {
@@ -16,9 +16,7 @@ LetDeclNameStack::DeclStack& LetDeclNameStack::declStack() { return scopes_.get(
 
 void LetDeclNameStack::push(LetExpr const& let) {
   NameMap names;
-  for (unsigned long i = 0; i < let.numOfDeclarations(); ++i)
-    opt_ident_vector_handler(let.declarationAt(i).ids(),
-                             [&names, i](Ident const& id, unsigned long) { names.emplace(id.id(), i); });
+  detail::enter_declared_names(let.declarations(), names);
   Scopes& scopes = scopes_.get();
   scopes.nameStack.push_back(std::move(names));
   try {
@@ -40,10 +38,9 @@ void LetDeclNameStack::pop() {
 
 boost::optional<std::pair<unsigned long, unsigned long>> LetDeclNameStack::lookup(qdf::NbId const& name) const {
   NameStack const& names = nameStack();
-  for (std::size_t s = names.size(); s-- > 0;)
-    if (auto const found = names[s].find(name); found != names[s].end())
-      return std::make_pair(static_cast<unsigned long>(names.size() - 1 - s), found->second);
-  return boost::none;
+  auto const found = detail::innermost_declaring(names, names.size(), name);
+  if (!found) return boost::none;
+  return std::make_pair(static_cast<unsigned long>(names.size() - 1 - found->first), found->second);
 }
 
 bool LetDeclNameStack::simpleLookup(qdf::BasicNbIdPath<1ul> const& path) const { return lookup(path[0]).has_value(); }

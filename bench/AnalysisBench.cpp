@@ -5,13 +5,16 @@
 #include <vector>
 #include <veltrix/compiler/core/analysis/ArrayMatrixConversion.hpp>
 #include <veltrix/compiler/core/analysis/ExprTransformVisitor.hpp>
+#include <veltrix/compiler/core/analysis/UsageCollectors.hpp>
+#include <veltrix/compiler/core/analysis/VariableVisitor.hpp>
 #include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/ChildPositions.hpp>
 
 #include "Corpus.hpp"
 
-// The transforms over every equation of the benchmark corpus. Figures are
+// The transforms, the variable walk and a collector over every equation of
+// the benchmark corpus. Figures are
 // bytes of the equations' source text (one per unit: the corpus is ASCII)
 // per second.
 namespace veltrix::compiler::core::bench {
@@ -93,6 +96,37 @@ void BM_ConcreteValueToMatrix(benchmark::State& state) {
   run(state, valued, all.units, concrete_value_to_matrix);
 }
 BENCHMARK(BM_ConcreteValueToMatrix)->Unit(benchmark::kMillisecond);
+
+constexpr auto everything = static_cast<VisitPredicateFlags>(-1);
+
+// Every reference kind reported and descended into, every variable counted.
+void BM_VisitVariables(benchmark::State& state) {
+  Equations const all = corpus_equations();
+  std::size_t variables = 0;
+  VariableVisitFcns fcns;
+  fcns.variableFcn = [&variables](Variable const& node, VariableRecursion const& recursion) {
+    ++variables;
+    recursion.recurse(node);
+  };
+  fcns.fullPathVariableFcn = [](FullPathVariable const& node, VariableRecursion const& recursion) {
+    recursion.recurse(node);
+  };
+  fcns.relativePathVariableFcn = [](RelativePathVariable const& node, VariableRecursion const& recursion) {
+    recursion.recurse(node);
+  };
+  fcns.valueRefFcn = [](ValueRef const& node, VariableRecursion const& recursion) { recursion.recurse(node); };
+  run(state, all.exprs, all.units, [&](Expr const& e) {
+    visit_variables(e, fcns, everything);
+    return variables;
+  });
+}
+BENCHMARK(BM_VisitVariables)->Unit(benchmark::kMillisecond);
+
+void BM_UsedVariables(benchmark::State& state) {
+  Equations const all = corpus_equations();
+  run(state, all.exprs, all.units, [](Expr const& e) { return used_variables(e, everything); });
+}
+BENCHMARK(BM_UsedVariables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrix::compiler::core::bench

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 #include <veltrix/compiler/core/analysis/LetDeclNameStack.hpp>
 
 #include "parser/ast/AstHelpers.hpp"
@@ -28,6 +29,15 @@ Node node(std::string_view text) {
 // Operators made in code, where a test needs trees no text would give.
 inline Expr op(OpExprType type, Expr const& a) { return OpExpr(type, a, qdf::Range()); }
 inline Expr op(OpExprType type, Expr const& a, Expr const& b) { return OpExpr(type, a, b, qdf::Range()); }
+
+inline LetDeclNameStack empty_stack() { return LetDeclNameStack({}, {}); }
+
+// The stack after a push of each let, outermost first.
+inline LetDeclNameStack pushed(std::vector<char const*> const& lets) {
+  LetDeclNameStack stack = empty_stack();
+  for (char const* let : lets) stack.push(node<LetExpr>(let));
+  return stack;
+}
 
 // Where a stack finds a name (depth, index), in a form gtest prints.
 using Found = std::optional<std::pair<unsigned long, unsigned long>>;

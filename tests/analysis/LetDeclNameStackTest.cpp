@@ -12,15 +12,6 @@ namespace {
 
 constexpr std::nullopt_t none = std::nullopt;
 
-LetDeclNameStack empty_stack() { return LetDeclNameStack({}, {}); }
-
-// The stack after a push of each let, outermost first.
-LetDeclNameStack pushed(std::vector<char const*> const& lets) {
-  LetDeclNameStack stack = empty_stack();
-  for (char const* let : lets) stack.push(node<LetExpr>(let));
-  return stack;
-}
-
 char const* const let_a_b = "let a = 1; b = 2 in a end";
 
 struct Case {

@@ -18,6 +18,8 @@
 #include <veltrix/compiler/core/analysis/ArrayMatrixConversion.hpp>
 #include <veltrix/compiler/core/analysis/CompilerEvalAndPathOrder.hpp>
 #include <veltrix/compiler/core/analysis/ExprTransformVisitor.hpp>
+#include <veltrix/compiler/core/analysis/UsageCollectors.hpp>
+#include <veltrix/compiler/core/analysis/VariableVisitor.hpp>
 #include <veltrix/compiler/core/parser/ast/CallConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/CvLiteralConverter.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
@@ -285,6 +287,26 @@ void analyses() {
             concrete_value_to_matrix(matrix_to_concrete_value(matrix)).id() == Expr::index_of<MatrixExpr> &&
             !stack.lookup(qdf::NbId("x")) && shallowest_first_minimize_base_cmp({}, {}) == 0,
         "the analyses");
+
+  // A caller's walk, and the collectors.
+  int variables = 0;
+  VariableVisitFcns fcns;
+  fcns.variableFcn = [&variables](Variable const& node, VariableRecursion const& recursion) {
+    ++variables;
+    recursion.recurse(node);
+  };
+  visit_variables(to_compiler_eval(x), fcns, ASSERTIONS | CONDITIONS);
+  boost::unordered::unordered_set<qdf::NbId> ids;
+  UsedIds()(x, ids);
+  boost::unordered::unordered_set<FullPathVariable> paths;
+  UsedFullPathVariables()(x, paths);
+  std::vector<IdListValuePair> const declarations{IdListValuePair()};
+  check(variables == 2 && ids.size() == 1 && paths.empty() && used_ids(x).size() == 1 && used_fpvs(x).empty() &&
+            used_variables(x, CONDITIONS).size() == 1 && used_valuerefs(x, CONDITIONS).empty() &&
+            UsedLetDecls(declarations)(x).size() == 1 && used_let_decls(x, stack).empty(),
+        "the walk and the collectors");
+  expect_thrown<std::out_of_range>([&] { used_let_decls(x, LetDeclNameStack({{}}, {})); },
+                                   "a stack whose scopes disagree");
 }
 
 }  // namespace

@@ -77,6 +77,25 @@ inline qdf::NbIdPath dotted(std::vector<char const*> const& names) {
 
 inline std::string text_of(Expr const& expr) { return tk::i18n::to_string(to_string(expr)); }
 
+// Forms that the builder and the walks after it follow by recursion, each
+// nested `depth` deep (brackets of any kind nest 32 deep at most, so these
+// use none).
+inline std::vector<std::string> deeply_nested_forms(std::size_t depth) {
+  auto nested = [depth](std::string const& open, std::string const& inner, std::string const& close) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (std::size_t i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  return {nested("if c, ", "x", " else y end"),
+          nested("let z = 1 in ", "z", " end"),
+          nested("if c, let z = -", "z", " in z end else y end"),
+          nested("a ^ -", "b", ""),
+          nested("- ~", "x", ""),
+          nested("x + -", "y.der", "")};
+}
+
 // Where a line and column of the equations text (both from 0) are in the
 // file.
 inline qdf::Location text_at(unsigned long line, unsigned long column) {

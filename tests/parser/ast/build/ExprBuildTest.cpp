@@ -252,20 +252,8 @@ TEST(BuildExpr, ASumOfAMillionTermsBuildsWithoutRecursingPerTerm) {
   EXPECT_EQ(text_of(*operand), "a");
 }
 
-// Forms the builder follows by recursion, nested deeply (brackets of any kind
-// nest 32 deep at most).
 TEST(BuildExpr, NestingBuildsOnTheDefaultStack) {
-  constexpr std::size_t depth = 1000;
-  auto nested = [](std::string const& open, std::string const& inner, std::string const& close) {
-    std::string text;
-    for (std::size_t i = 0; i < depth; ++i) text += open;
-    text += inner;
-    for (std::size_t i = 0; i < depth; ++i) text += close;
-    return text;
-  };
-  for (std::string const& text : {nested("if c, ", "x", " else y end"), nested("let z = 1 in ", "z", " end"),
-                                  nested("if c, let z = -", "z", " in z end else y end"), nested("a ^ -", "b", ""),
-                                  nested("- ~", "x", ""), nested("x + -", "y.der", "")}) {
+  for (std::string const& text : deeply_nested_forms(1000)) {
     SCOPED_TRACE(text.substr(0, 40));
     Expr const built = build_expr(text);
     EXPECT_EQ(expr_location(built), text_at(0));
