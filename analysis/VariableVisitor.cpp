@@ -1,4 +1,6 @@
 #include <boost/container/small_vector.hpp>
+#include <functional>
+#include <type_traits>
 #include <vector>
 #include <veltrix/compiler/core/analysis/LetDeclNameStack.hpp>
 #include <veltrix/compiler/core/analysis/VariableVisitor.hpp>
