@@ -8,7 +8,6 @@
 #include <veltrix/compiler/core/analysis/VariableVisitor.hpp>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
-#include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
 
 // What an expression uses, collected by one walk of visit_variables each.
