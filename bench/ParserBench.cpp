@@ -1,40 +1,43 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
-#include <cstdint>
-#include <memory>
-#include <stdexcept>
+#include <cstddef>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
 #include "Corpus.hpp"
+#include "SourceRate.hpp"
 
 namespace veltrix::compiler::core::bench {
 namespace {
 
-using Buffer = qdf::FileBuffer<char16_t, qdf::FileBufferDisplay<char16_t>>;
-
-std::vector<Buffer> const& parser_buffers() {
-  static std::vector<Buffer> const buffers = [] {
-    std::vector<Buffer> out;
-    for (CorpusFile const& file : corpus_files())
-      out.emplace_back(qdf::FileName(file.name),
-                       std::make_shared<std::vector<char16_t> const>(file.text.begin(), file.text.end()));
-    return out;
-  }();
-  return buffers;
+// The heap the trees of the whole corpus hold, per source byte: how far the
+// heap in use grows while every tree is kept and every parser is gone.
+double tree_heap_per_source_byte() {
+  auto const in_use = [] {
+    struct mallinfo2 const info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  auto const& buffers = corpus_buffers();
+  std::vector<ParseTree> trees;
+  trees.reserve(buffers.size());
+  std::size_t const before = in_use();
+  for (SourceBuffer const& buffer : buffers) trees.push_back(Parser(buffer).parse());
+  return static_cast<double>(in_use() - before) / static_cast<double>(corpus_source_bytes());
 }
 
-// Bytes of UTF-16 input (2 per unit) per second from text to parse tree,
-// the tree released afterwards, as a caller that builds and drops it does.
+// From text to parse tree, the tree released afterwards, as a caller that
+// builds and drops it does.
 void BM_ParserParse(benchmark::State& state) {
-  auto const& buffers = parser_buffers();
+  auto const& buffers = corpus_buffers();
   for (auto _ : state) {
-    for (Buffer const& buffer : buffers) {
+    for (SourceBuffer const& buffer : buffers) {
       Parser parser(buffer);
       benchmark::DoNotOptimize(parser.parse());
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus_units() * sizeof(char16_t)));
+  report_source_rate(state, corpus_source_bytes());
+  state.counters["tree_heap_B/B"] = tree_heap_per_source_byte();
 }
 BENCHMARK(BM_ParserParse)->Unit(benchmark::kMillisecond);
 
