@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/NodePool.hpp>
 
 #include "Corpus.hpp"
 #include "SourceRate.hpp"
@@ -11,19 +12,16 @@
 namespace veltrix::compiler::core::bench {
 namespace {
 
-// The heap the trees of the whole corpus hold, per source byte: how far the
-// heap in use grows while every tree is kept and every parser is gone.
+// The heap the trees of the whole corpus hold, per source byte: the node
+// blocks in use while every tree is kept and every parser is gone.
 double tree_heap_per_source_byte() {
-  auto const in_use = [] {
-    struct mallinfo2 const info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-  };
   auto const& buffers = corpus_buffers();
   std::vector<ParseTree> trees;
   trees.reserve(buffers.size());
-  std::size_t const before = in_use();
+  std::int64_t const before = detail::node_pool::thread_bytes_in_use();
   for (SourceBuffer const& buffer : buffers) trees.push_back(Parser(buffer).parse());
-  return static_cast<double>(in_use() - before) / static_cast<double>(corpus_source_bytes());
+  return static_cast<double>(detail::node_pool::thread_bytes_in_use() - before) /
+         static_cast<double>(corpus_source_bytes());
 }
 
 // From text to parse tree, the tree released afterwards, as a caller that

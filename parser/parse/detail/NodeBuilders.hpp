@@ -13,7 +13,7 @@ namespace veltrix::compiler::core::grammar {
 // hands over costs no reference count.
 
 // Name(): a nonterminal without children.
-inline ParseTree node(NonTerminal::Value code) { return NonTerminalData::make(code, NonTerminalData::Children()); }
+inline ParseTree node(NonTerminal::Value code) { return NonTerminalData::make(code, {}); }
 
 // Name(a, b, ...): a nonterminal over the children in order.
 template <std::size_t N>
