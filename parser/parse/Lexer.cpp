@@ -5,6 +5,7 @@
 #include <veltrix/compiler/core/parser/parse/Lexer.hpp>
 #include <veltrix/compiler/core/parser/parse/TokenId.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/LineColumnGuard.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/TextCache.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -52,7 +53,11 @@ Lexer::Buffer ascii_buffer(qdf::AsciiString const& text, qdf::FileName name) {
 
 }  // namespace
 
-Lexer::Lexer(Buffer buffer) : fileName_(buffer.fileName()), tokenizer_(Tokenizer::create()), text_(buffer.text()) {
+Lexer::Lexer(Buffer buffer)
+    : fileName_(buffer.fileName()),
+      tokenizer_(Tokenizer::create()),
+      text_(buffer.text()),
+      texts_(std::make_unique<detail::TextCache>()) {
   tokenizer_->setInput(text_->empty() ? nullptr : text_->data(), Tokenizer::checkedLength(text_->size()), false);
 }
 
@@ -86,8 +91,16 @@ Token Lexer::next() {
     offset_ += length;
     char16_t const* const text = text_->data() + start;
     if (code == TokenId::ID) code = identifier_code(std::u16string_view(text, length));
-    return Token(code, qdf::Location(fileName_, lineColumnAt(start)), text, length);
+    return token(code, qdf::Location(fileName_, lineColumnAt(start)), text, length);
   }
+}
+
+Token Lexer::token(TokenId::Value code, qdf::Location const& location, char16_t const* text, std::size_t length) {
+  // A name cut to its limit is reported for every token, so it is built
+  // the long way.
+  if (!Token::storeText(code) || (code == TokenId::ID && length > Token::max_name_length))
+    return Token(code, location, text, length);
+  return Token(code, location, texts_->intern(text, length));
 }
 
 std::size_t Lexer::continuationLength(std::size_t length) {

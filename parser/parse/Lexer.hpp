@@ -14,6 +14,10 @@
 
 namespace veltrix::compiler::core {
 
+namespace detail {
+class TextCache;
+}
+
 // Stands between the scanner and the parser: converts scanner kinds to token
 // codes, drops white space, hands comments to the markup listener, and
 // returns the rest as located tokens. It also turns the end of the input
@@ -61,6 +65,9 @@ class VELTRIX_CORE_API Lexer {
   // continuation of `length` units (its comment, then its line end) and
   // returns the length of the whole piece.
   std::size_t continuationLength(std::size_t length);
+  // The token of `code` over the `length` units at `text`, its text
+  // interned through the cache of this text.
+  Token token(TokenId::Value code, qdf::Location const& location, char16_t const* text, std::size_t length);
 
   qdf::FileName fileName_;
   std::unique_ptr<Tokenizer> tokenizer_;
@@ -70,6 +77,7 @@ class VELTRIX_CORE_API Lexer {
   std::unique_ptr<MarkupListener> listener_;
   // Read by the scanner; shared with the caller's buffer, never changed.
   std::shared_ptr<std::vector<char16_t> const> text_;
+  std::unique_ptr<detail::TextCache> texts_;
 };
 
 }  // namespace veltrix::compiler::core

@@ -71,6 +71,15 @@ constexpr bool may_be_reserved(char16_t const* word, std::size_t length) {
   return first < 26 && second < 26 && (reserved_second_letters[length][first] >> second & 1) != 0;
 }
 
+// The kinds whose tokens may hold a line end: the line ends themselves, the
+// whole lines of block comments, and the white space of a Ctrl-Z, which runs
+// to the end of the text.
+constexpr std::array<bool, kind_count> may_hold_line_end = [] {
+  std::array<bool, kind_count> kinds{};
+  for (Kind k : {EOL, SEOL, CEOL, IEOL, BLKSTART, BLKEND, BLKCOM, DEEP_COM, WHITE}) kinds[k] = true;
+  return kinds;
+}();
+
 // The scanner proper. Positions are indices into the text; the text ends at
 // end_, which a NUL as the last character moves one unit in.
 class TokenizerImpl final : public Tokenizer {
@@ -94,6 +103,16 @@ class TokenizerImpl final : public Tokenizer {
 
   void startText(char16_t const* text, std::size_t length, bool endOfInputEndsLine);
   void apply(LexToken token) { detail::update_state(state_, status_, token, text_, end_, pos_); }
+  // Moves the handed-out end past a token, counting the lines it ends.
+  void handOut(LexToken token);
+  // Counts the line ends at from up to to into the handed-out line.
+  void countLines(std::size_t from, std::size_t to);
+  // Whether a line ends with the character at p, as lineColumn counts lines:
+  // LF, and CR unless an LF follows.
+  bool endsLineAt(std::size_t p) const {
+    char16_t const c = text_[p];
+    return c == u'\n' || (c == u'\r' && (p + 1 >= length_ || text_[p + 1] != u'\n'));
+  }
 
   // Writes the 1 to 3 tokens that start at pos_ and moves pos_ past them;
   // 0 at the end of the input.
@@ -145,7 +164,19 @@ class TokenizerImpl final : public Tokenizer {
   int queueRead_ = 0;
   int queueCount_ = 0;
 
-  // The last lineColumn answer.
+  // Lines are counted as tokens are handed out, so that the lexer's
+  // question for the line and column of the token just handed out costs no
+  // walk over its characters: `out` is where the handed-out tokens end and
+  // the line and line start there; `last` the same where the last of them
+  // starts.
+  std::size_t outPos_ = 0;
+  std::size_t outLine_ = 0;
+  std::size_t outLineStart_ = 0;
+  std::size_t lastPos_ = 0;
+  std::size_t lastLine_ = 0;
+  std::size_t lastLineStart_ = 0;
+
+  // The last answer of a walk, for questions elsewhere in the text.
   std::size_t linePos_ = 0;
   std::size_t line_ = 0;
   std::size_t column_ = 0;
@@ -159,6 +190,7 @@ void TokenizerImpl::startText(char16_t const* text, std::size_t length, bool end
   ended_ = false;
   status_ = detail::NOTHING_YET;
   queueRead_ = queueCount_ = 0;
+  outPos_ = outLine_ = outLineStart_ = lastPos_ = lastLine_ = lastLineStart_ = 0;
   linePos_ = line_ = column_ = 0;
 }
 
@@ -200,7 +232,25 @@ LexToken TokenizerImpl::next() {
   LexToken const& queued = queue_[queueRead_++];
   LexToken const token{queued.length, queued.kind};
   apply(token);
+  handOut(token);
   return token;
+}
+
+void TokenizerImpl::handOut(LexToken token) {
+  lastPos_ = outPos_;
+  lastLine_ = outLine_;
+  lastLineStart_ = outLineStart_;
+  if (may_hold_line_end[token.kind]) countLines(outPos_, outPos_ + token.length);
+  outPos_ += token.length;
+}
+
+void TokenizerImpl::countLines(std::size_t from, std::size_t to) {
+  for (std::size_t p = from; p < to; ++p) {
+    if (endsLineAt(p)) {
+      ++outLine_;
+      outLineStart_ = p + 1;
+    }
+  }
 }
 
 long TokenizerImpl::tokenize(LexToken* out, std::size_t capacity, State& state, char16_t const* text,
@@ -245,6 +295,13 @@ long TokenizerImpl::tokenize(LexToken* out, std::size_t capacity, State& state, 
 }
 
 qdf::LineColumn TokenizerImpl::lineColumn(std::size_t offset) {
+  // No line ends between a line start and a later position on its line.
+  if (offset >= outLineStart_ && offset <= outPos_) {
+    return qdf::LineColumn(outLine_, offset - outLineStart_);
+  }
+  if (offset >= lastLineStart_ && offset <= lastPos_) {
+    return qdf::LineColumn(lastLine_, offset - lastLineStart_);
+  }
   if (offset < linePos_) {
     linePos_ = line_ = column_ = 0;
   }
@@ -255,8 +312,7 @@ qdf::LineColumn TokenizerImpl::lineColumn(std::size_t offset) {
   std::size_t column = column_;
   std::size_t p = linePos_;
   for (; p < offset && p < length_; ++p) {
-    char16_t const c = text_[p];
-    if (c == u'\n' || (c == u'\r' && (p + 1 >= length_ || text_[p + 1] != u'\n'))) {
+    if (endsLineAt(p)) {
       ++line;
       column = 0;
     } else {

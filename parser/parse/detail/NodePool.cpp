@@ -24,7 +24,9 @@ constexpr std::size_t chunk_bytes = 64 * 1024;
 // bytes.
 constexpr std::size_t batch_bytes = 16 * 1024;
 
-constexpr std::size_t class_of(std::size_t bytes) { return bytes <= smallest ? 0 : (bytes - smallest + step - 1) / step; }
+constexpr std::size_t class_of(std::size_t bytes) {
+  return bytes <= smallest ? 0 : (bytes - smallest + step - 1) / step;
+}
 constexpr std::size_t block_bytes(std::size_t size_class) { return smallest + size_class * step; }
 constexpr std::uint32_t batch_length(std::size_t size_class) {
   return static_cast<std::uint32_t>(std::max<std::size_t>(8, batch_bytes / block_bytes(size_class)));

@@ -86,7 +86,9 @@ ParseTree const& NonTerminalData::child(size_t i) const {
   return first()[i];
 }
 
-ParseTree NonTerminalData::trim(size_t n) const { return copy(code_, children().first(count_ - std::min<size_t>(n, count_))); }
+ParseTree NonTerminalData::trim(size_t n) const {
+  return copy(code_, children().first(count_ - std::min<size_t>(n, count_)));
+}
 
 void NonTerminalData::visit(ParseTreeVisitor& visitor) const {
   for (ParseTree const& child : children()) child.visit(visitor);

@@ -85,8 +85,9 @@ constexpr Fixture fixtures[] = {
 
 std::string row(std::u16string_view file, TreeDigests const& d) {
   std::ostringstream text;
-  text << std::hex << std::setfill('0') << "    {u\"" << std::string(file.begin(), file.end()) << "\", {0x" << std::setw(16)
-       << d.image << "ULL, 0x" << std::setw(16) << d.text << "ULL, 0x" << std::setw(16) << d.hash << "ULL}},";
+  text << std::hex << std::setfill('0') << "    {u\"" << std::string(file.begin(), file.end()) << "\", {0x"
+       << std::setw(16) << d.image << "ULL, 0x" << std::setw(16) << d.text << "ULL, 0x" << std::setw(16) << d.hash
+       << "ULL}},";
   return text.str();
 }
 
