@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <qdf/AsciiString.hpp>
+#include <qdf/FileName.hpp>
+#include <string>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/NodePool.hpp>
@@ -38,6 +41,23 @@ void BM_ParserParse(benchmark::State& state) {
   state.counters["tree_heap_B/B"] = tree_heap_per_source_byte();
 }
 BENCHMARK(BM_ParserParse)->Unit(benchmark::kMillisecond);
+
+// A dotted name of n components in an equation, which is one flat node:
+// the time per component stays the same however long the name.
+void BM_ParserLongPath(benchmark::State& state) {
+  auto const components = static_cast<std::size_t>(state.range(0));
+  std::string text = "component M\nequations\nx == a";
+  for (std::size_t i = 1; i < components; ++i) text += ".a";
+  text += "\nend\nend\n";
+  qdf::AsciiString const source(text);
+  for (auto _ : state) {
+    Parser parser(source, qdf::FileName());
+    benchmark::DoNotOptimize(parser.parse());
+  }
+  state.counters["components"] =
+      benchmark::Counter(static_cast<double>(components), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ParserLongPath)->Arg(1000)->Arg(8000)->Arg(64000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrix::compiler::core::bench

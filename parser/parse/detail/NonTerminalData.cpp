@@ -63,8 +63,8 @@ ParseTreeData* NonTerminalData::copyOf(NonTerminalData const& node) {
 }
 
 void NonTerminalData::append(ParseTree& list, ParseTree&& child) {
-  auto* node = static_cast<NonTerminalData*>(list.node_);
-  assert(node != nullptr && node->type() == NONTERMINAL && node->references_.load() == 1);
+  assert(list.type() == NONTERMINAL);
+  auto* node = static_cast<NonTerminalData*>(&list.data());
   if (node->count_ == node->capacity_) {
     NonTerminalData* const larger = create(node->code_, std::max<std::size_t>(4, 2 * std::size_t{node->count_}));
     ParseTree* const children = node->first();

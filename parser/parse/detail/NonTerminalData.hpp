@@ -26,9 +26,9 @@ class NonTerminalData final : public ParseTreeDataShim<NonTerminalData> {
   // The nonterminal of `code` over copies of `children`.
   static ParseTree copy(NonTerminal::Value code, std::span<ParseTree const> children);
 
-  // Adds `child` after the children of `list`, which must be a nonterminal
-  // that `list` alone holds; the node moves to a larger block when it is
-  // full, growing geometrically.
+  // Adds `child` after the children of the nonterminal `list`, in place
+  // when `list` alone holds it (a shared node is copied first); the node
+  // moves to a larger block when it is full, growing geometrically.
   static void append(ParseTree& list, ParseTree&& child);
 
   // A nonterminal has no token: this stops the process.
