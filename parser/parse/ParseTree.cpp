@@ -51,6 +51,8 @@ boost::shared_ptr<ParseTreeData> const ParseTree::DEFAULT_DATA(default_node(), [
 
 ParseTreeData const& ParseTree::defaultNode() { return *default_node(); }
 
+void ParseTree::destroy(ParseTreeData* node) noexcept { NonTerminalData::destroy(node); }
+
 void ParseTree::tooManyReferences() noexcept { BEDROCK_TERMINATE("too many handles share one parse tree node"); }
 
 ParseTree::ParseTree(Token const& token) : ParseTree(TerminalData::make(token)) {}

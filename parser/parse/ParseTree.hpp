@@ -53,7 +53,7 @@ class VELTRIX_CORE_API ParseTree {
     return *this;
   }
   ~ParseTree() {
-    if (node_ != nullptr && unshare(*node_)) delete node_;
+    if (node_ != nullptr && unshare(*node_)) destroy(node_);
   }
 
   ParseTreeData const& data() const { return node_ != nullptr ? *node_ : defaultNode(); }
@@ -124,6 +124,8 @@ class VELTRIX_CORE_API ParseTree {
     return node.references_.load(std::memory_order_acquire) == 1 ||
            node.references_.fetch_sub(1, std::memory_order_acq_rel) == 1;
   }
+  // Destroys a node no handle holds any more, and what only it held below.
+  static void destroy(ParseTreeData* node) noexcept;
   static constexpr std::uint32_t references_limit = 0xFFFFFFFE;
   [[noreturn]] static void tooManyReferences() noexcept;
 

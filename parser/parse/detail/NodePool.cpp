@@ -170,8 +170,10 @@ struct Cache {
   std::int64_t inUse = 0;
   Phase phase = UNUSED;
 
-  void* refill(std::size_t size_class);
-  void overflow(std::size_t size_class) noexcept;
+  // The slow paths, kept out of line so that the common ones stay short.
+  [[gnu::noinline]] void* refill(std::size_t size_class);
+  [[gnu::noinline]] void overflow(std::size_t size_class) noexcept;
+  [[gnu::noinline]] void giveBackUnlisted(void* block, std::size_t size_class) noexcept;
   void handOver() noexcept;
 };
 
@@ -220,6 +222,24 @@ void Cache::overflow(std::size_t size_class) noexcept {
   free[size_class] = {};
 }
 
+// A block given back by a thread without a live supply: one that never took
+// a block yet, or one that is ending.
+void Cache::giveBackUnlisted(void* block, std::size_t size_class) noexcept {
+  Batch single;
+  single.push(block, block_bytes(size_class));
+  if (phase == UNUSED) {
+    // Adopting may fail to register the owner; the block then goes to the
+    // depot.
+    try {
+      adopt();
+      free[size_class] = single;
+      return;
+    } catch (...) {
+    }
+  }
+  depot().put(size_class, single);
+}
+
 void Cache::handOver() noexcept {
   for (std::size_t c = 0; c < class_count; ++c) {
     depot().put(c, free[c]);
@@ -256,24 +276,7 @@ void deallocate(void* block, std::size_t bytes) noexcept {
   }
   std::size_t const size_class = class_of(bytes);
   own.inUse -= static_cast<std::int64_t>(block_bytes(size_class));
-  if (own.phase != Cache::LIVE) {
-    Batch single;
-    single.push(block, block_bytes(size_class));
-    if (own.phase == Cache::GONE) {
-      depot().put(size_class, single);
-      return;
-    }
-    // A thread that gives back before it ever takes: adopting may fail to
-    // register the owner, and then the block goes to the depot.
-    try {
-      adopt();
-    } catch (...) {
-      depot().put(size_class, single);
-      return;
-    }
-    own.free[size_class] = single;
-    return;
-  }
+  if (own.phase != Cache::LIVE) return own.giveBackUnlisted(block, size_class);
   Batch& free = own.free[size_class];
   free.push(block, block_bytes(size_class));
   if (free.length >= batch_length(size_class)) own.overflow(size_class);

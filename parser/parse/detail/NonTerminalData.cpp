@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <veltrix/compiler/core/parser/parse/detail/NodePool.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/NonTerminalData.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/TerminalData.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -33,16 +34,30 @@ void NonTerminalData::detachChildren(Nodes& dying) noexcept {
 }
 
 NonTerminalData::~NonTerminalData() {
+  boost::container::small_vector<ParseTreeData*, 8> dying;
+  detachChildren(dying);
+  for (ParseTreeData* node : dying) destroy(node);
+}
+
+void NonTerminalData::destroy(ParseTreeData* node) noexcept {
   // Room for the pending subtrees of an ordinary expression without a heap
   // block of its own. A node on the list has lost its last handle; its own
   // children join the list before it goes, so its destructor finds none.
-  boost::container::small_vector<ParseTreeData*, 32> dying;
-  detachChildren(dying);
+  boost::container::small_vector<ParseTreeData*, 32> dying{node};
   while (!dying.empty()) {
-    ParseTreeData* const node = dying.back();
+    ParseTreeData* const next = dying.back();
     dying.pop_back();
-    if (node->type() == NONTERMINAL) static_cast<NonTerminalData*>(node)->detachChildren(dying);
-    delete node;
+    if (next->type() == NONTERMINAL) {
+      auto* const nonterminal = static_cast<NonTerminalData*>(next);
+      nonterminal->detachChildren(dying);
+      std::size_t const bytes = nonterminal->blockBytes();
+      nonterminal->NonTerminalData::~NonTerminalData();
+      detail::node_pool::deallocate(nonterminal, bytes);
+    } else {
+      auto* const terminal = static_cast<TerminalData*>(next);
+      terminal->TerminalData::~TerminalData();
+      detail::node_pool::deallocate(terminal, sizeof(TerminalData));
+    }
   }
 }
 

@@ -17,9 +17,13 @@ class NonTerminalData final : public ParseTreeDataShim<NonTerminalData> {
   static constexpr Type TYPE = NONTERMINAL;
 
   NonTerminalData(NonTerminalData const&) = delete;
-  // Releases the subtrees this node alone owns with a work list, so that a
-  // long chain of nodes does not recurse once per node.
+  // Releases the subtrees this node alone owns.
   ~NonTerminalData() override;
+
+  // Destroys `node`, which no handle holds any more, and every node below it
+  // that only it held, and returns their blocks to the pool: with a work
+  // list, so that a long chain of nodes does not recurse once per node.
+  static void destroy(ParseTreeData* node) noexcept;
 
   // The nonterminal of `code` over `children`, which are moved from.
   static ParseTree make(NonTerminal::Value code, std::span<ParseTree> children);

@@ -12,12 +12,15 @@ namespace veltrix::compiler::core::detail {
 // no lock, so the process-wide table is asked once per distinct text.
 class TextCache {
  public:
+  // Room to start with for the words of a text of `length` units.
+  explicit TextCache(std::size_t length);
+
   // The interned text of the `length` units at `text`.
   qdf::UTableString intern(char16_t const* text, std::size_t length);
 
  private:
   struct Slot {
-    std::uint64_t hash = 0;
+    std::uint64_t hash;
     qdf::UTableString text;  // empty: a free slot
   };
 

@@ -20,7 +20,7 @@ std::u16string word(std::size_t i) {
 // handle the process-wide table gives: texts that share a prefix, a hash
 // slot or a length never get each other's handle.
 TEST(TextCache, EveryTextGetsItsOwnInternedHandle) {
-  TextCache cache;
+  TextCache cache(0);
   std::vector<std::u16string> words;
   for (std::size_t i = 0; i < 5000; ++i) words.push_back(word(i));
   for (int pass = 0; pass < 2; ++pass) {
