@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 #include <veltrix/compiler/core/analysis/ArrayMatrixConversion.hpp>
 #include <veltrix/compiler/core/analysis/ExprTransformVisitor.hpp>
@@ -38,13 +37,12 @@ std::vector<std::size_t> line_starts(std::u16string const& text) {
 Equations corpus_equations() {
   Equations all;
   ASTBuilder const builder{vald2::core::ValueTokensToValue()};
-  for (CorpusFile const& file : corpus_files()) {
-    std::vector<std::size_t> const lines = line_starts(file.text);
+  for (std::size_t f = 0; f < corpus_files().size(); ++f) {
+    std::vector<std::size_t> const lines = line_starts(corpus_files()[f].text);
     auto const offset = [&lines](qdf::Location const& at) {
       return lines[at.lineColumn().line()] + at.lineColumn().column();
     };
-    Parser parser(qdf::FileBuffer<char16_t>(
-        qdf::FileName(file.name), std::make_shared<std::vector<char16_t> const>(file.text.begin(), file.text.end())));
+    Parser parser(corpus_buffers()[f]);
     std::vector<ParseTree> pending{parser.parse()};
     while (!pending.empty()) {
       ParseTree const tree = pending.back();

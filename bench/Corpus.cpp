@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <tk/utf.hpp>
 
 namespace veltrix::compiler::core::bench {
 
@@ -598,12 +600,27 @@ std::vector<CorpusFile> const& corpus_files() {
   return files;
 }
 
-std::size_t corpus_units() {
-  std::size_t units = 0;
-  for (auto const& file : corpus_files()) {
-    units += file.text.size();
-  }
-  return units;
+std::vector<SourceBuffer> const& corpus_buffers() {
+  static std::vector<SourceBuffer> const buffers = [] {
+    std::vector<SourceBuffer> out;
+    for (CorpusFile const& file : corpus_files()) {
+      out.emplace_back(qdf::FileName(file.name),
+                       std::make_shared<std::vector<char16_t> const>(file.text.begin(), file.text.end()));
+    }
+    return out;
+  }();
+  return buffers;
+}
+
+std::size_t corpus_source_bytes() {
+  static std::size_t const bytes = [] {
+    std::size_t sum = 0;
+    for (auto const& file : corpus_files()) {
+      sum += tk::utf::utf16_to_utf8(file.text).size();
+    }
+    return sum;
+  }();
+  return bytes;
 }
 
 }  // namespace veltrix::compiler::core::bench

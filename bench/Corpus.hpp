@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <qdf/FileBuffer.hpp>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,16 @@ struct CorpusFile {
   std::u16string text;
 };
 
-// 180 files, about 3 MB of UTF-16 (1.5 million units) in all; built on
-// first use.
+// 180 files, about 1.6 million UTF-16 units in all; built on first use.
 std::vector<CorpusFile> const& corpus_files();
 
-// The UTF-16 units of all files together.
-std::size_t corpus_units();
+using SourceBuffer = qdf::FileBuffer<char16_t, qdf::FileBufferDisplay<char16_t>>;
+
+// The same files as the lexer and the parser take them, in the same order.
+std::vector<SourceBuffer> const& corpus_buffers();
+
+// The size of all files together as source bytes: their UTF-8 text, one
+// byte per ASCII character. Throughput figures are given in these.
+std::size_t corpus_source_bytes();
 
 }  // namespace veltrix::compiler::core::bench

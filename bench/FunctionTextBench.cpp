@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/FunctionText.hpp>
-#include <veltrix/compiler/core/parser/parse/Lexer.hpp>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
 #include "Corpus.hpp"
@@ -17,10 +15,8 @@ namespace {
 std::vector<ParseTree> const& corpus_setup_functions() {
   static std::vector<ParseTree> const functions = [] {
     std::vector<ParseTree> out;
-    for (CorpusFile const& file : corpus_files()) {
-      Parser parser(Lexer::Buffer(qdf::FileName(file.name),
-                                  std::make_shared<std::vector<char16_t> const>(file.text.begin(), file.text.end())));
-      ParseTree const root = parser.parse();
+    for (SourceBuffer const& buffer : corpus_buffers()) {
+      ParseTree const root = Parser(buffer).parse();
       if (!root.child(1).isNonTerminalType(NonTerminal::Model)) continue;
       ParseTree const& model = root.child(1);
       for (std::size_t i = 4; i < model.count(); ++i)

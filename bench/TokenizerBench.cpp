@@ -1,16 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/Tokenizer.hpp>
 
 #include "Corpus.hpp"
+#include "SourceRate.hpp"
 
 namespace veltrix::compiler::core::bench {
 namespace {
 
-// Bytes of UTF-16 input (2 per unit) per second: the scanner alone, token by
-// token through next() as the lexer drives it.
+// The scanner alone, token by token through next() as the lexer drives it.
 void BM_TokenizerNext(benchmark::State& state) {
   auto const& files = corpus_files();
   std::unique_ptr<Tokenizer> const tokenizer(Tokenizer::create());
@@ -24,7 +25,7 @@ void BM_TokenizerNext(benchmark::State& state) {
     }
   }
   benchmark::DoNotOptimize(tokens);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus_units() * sizeof(char16_t)));
+  report_source_rate(state, corpus_source_bytes());
   state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TokenizerNext)->Unit(benchmark::kMillisecond);
@@ -54,7 +55,7 @@ void BM_TokenizerTokenize(benchmark::State& state) {
     }
   }
   benchmark::DoNotOptimize(tokens);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus_units() * sizeof(char16_t)));
+  report_source_rate(state, corpus_source_bytes());
 }
 BENCHMARK(BM_TokenizerTokenize)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -5,6 +6,8 @@
 #include <veltrix/compiler/core/parser/parse/Lexer.hpp>
 #include <veltrix/compiler/core/parser/parse/TokenId.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/LineColumnGuard.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/TextCache.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/TokenizerImpl.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -28,21 +31,45 @@ TokenId::Value identifier_code(std::u16string_view text) {
   return TokenId::ID;
 }
 
-// Comments, and the kinds without a token of their own, go to the markup
-// listener. The word "pre" shares their code but reaches the parser, which
-// reports it where it stands.
-bool is_markup(LexToken const& token, TokenId::Value code) {
+// What the lexer does with a scanner kind, decided once per kind.
+struct Route {
+  enum Action : unsigned char { SKIP, MARKUP, CONTINUATION, TOKEN };
+  TokenId::Value code;
+  Action action;
+  bool storesText;
+};
+
+// White space is skipped. Comments, and the kinds without a token of their
+// own, go to the markup listener; the word "pre" shares their code but
+// reaches the parser, which reports it where it stands.
+Route::Action action_of(Kind kind, TokenId::Value code) {
   switch (code) {
+    case TokenId::WHITE:
+      return Route::SKIP;
+    case TokenId::DOTDOTDOT:
+      return Route::CONTINUATION;
     case TokenId::COMMENT:
     case TokenId::BLOCK_COMMENT:
     case TokenId::CODEPAD_COMMENT:
     case TokenId::NBOK_COMMENT:
-      return true;
+      return Route::MARKUP;
     case TokenId::INTERNAL_ERROR:
-      return token.kind != PRE;
+      return kind == PRE ? Route::TOKEN : Route::MARKUP;
     default:
-      return false;
+      return Route::TOKEN;
   }
+}
+
+std::array<Route, kind_count> const& routes() {
+  static std::array<Route, kind_count> const table = [] {
+    std::array<Route, kind_count> out{};
+    for (std::size_t k = 0; k < kind_count; ++k) {
+      TokenId::Value const code = TokenId::convert(Kind(k));
+      out[k] = {code, action_of(Kind(k), code), Token::storeText(code)};
+    }
+    return out;
+  }();
+  return table;
 }
 
 Lexer::Buffer ascii_buffer(qdf::AsciiString const& text, qdf::FileName name) {
@@ -52,7 +79,11 @@ Lexer::Buffer ascii_buffer(qdf::AsciiString const& text, qdf::FileName name) {
 
 }  // namespace
 
-Lexer::Lexer(Buffer buffer) : fileName_(buffer.fileName()), tokenizer_(Tokenizer::create()), text_(buffer.text()) {
+Lexer::Lexer(Buffer buffer)
+    : fileName_(buffer.fileName()),
+      tokenizer_(std::make_unique<detail::TokenizerImpl>()),
+      text_(buffer.text()),
+      texts_(std::make_unique<detail::TextCache>(text_->size())) {
   tokenizer_->setInput(text_->empty() ? nullptr : text_->data(), Tokenizer::checkedLength(text_->size()), false);
 }
 
@@ -61,32 +92,48 @@ Lexer::Lexer(qdf::AsciiString const& text, qdf::FileName name) : Lexer(ascii_buf
 Lexer::~Lexer() = default;
 
 Token Lexer::next() {
+  std::array<Route, kind_count> const& table = routes();
   for (;;) {
     std::size_t const start = offset_;
     LexToken const scanned = tokenizer_->next();
-    TokenId::Value code = TokenId::convert(scanned.kind);
+    Route const& route = table[scanned.kind];
     std::size_t length = scanned.length;
-    if (code == TokenId::WHITE) {
-      offset_ += length;
-      continue;
+    switch (route.action) {
+      case Route::SKIP:
+        offset_ += length;
+        continue;
+      case Route::CONTINUATION:
+        length = continuationLength(length);
+        [[fallthrough]];
+      case Route::MARKUP:
+        offset_ += length;
+        markupNotify(start, length);
+        continue;
+      case Route::TOKEN:
+        break;
     }
-    if (code == TokenId::DOTDOTDOT || is_markup(scanned, code)) {
-      if (code == TokenId::DOTDOTDOT) length = continuationLength(length);
-      offset_ += length;
-      markupNotify(start, length);
-      continue;
-    }
+    TokenId::Value code = route.code;
+    bool storesText = route.storesText;
     if (code == TokenId::EOI && tokenizer_->inBlockComment() && !incompleteCommentGiven_) {
       code = TokenId::INCOMPLETE_COMMENT;
+      storesText = Token::storeText(code);
       incompleteCommentGiven_ = true;
       // A NUL as the last character ends the text without being part of it.
       std::size_t const end = tokenizer_->position();
       offset_ = end > 0 && (*text_)[end - 1] == 0 ? end - 1 : end;
     }
     offset_ += length;
+    qdf::Location const location(fileName_, lineColumnAt(start));
+    if (!storesText) return Token(code, location, noText_);
     char16_t const* const text = text_->data() + start;
-    if (code == TokenId::ID) code = identifier_code(std::u16string_view(text, length));
-    return Token(code, qdf::Location(fileName_, lineColumnAt(start)), text, length);
+    if (code == TokenId::ID) {
+      code = identifier_code(std::u16string_view(text, length));
+      // A recoded identifier takes the store rule of its new code, and a
+      // name cut to its limit is reported for every token: both are built
+      // the long way.
+      if (code != TokenId::ID || length > Token::max_name_length) return Token(code, location, text, length);
+    }
+    return Token(code, location, texts_->intern(text, length));
   }
 }
 
@@ -96,6 +143,10 @@ std::size_t Lexer::continuationLength(std::size_t length) {
   if (TokenId::convert(following.kind) == TokenId::COMMENT) length += tokenizer_->next().length;
   return length;
 }
+
+bool Lexer::areParensUnbalanced() const { return tokenizer_->state().parenDepth != 0; }
+Tokenizer& Lexer::tokenizer() { return *tokenizer_; }
+Tokenizer const& Lexer::tokenizer() const { return *tokenizer_; }
 
 void Lexer::markupListener(MarkupListener const& listener) { listener_ = listener.clone(); }
 
@@ -108,7 +159,7 @@ void Lexer::markupNotify(std::size_t offset, std::size_t length) {
 }
 
 qdf::LineColumn Lexer::lineColumnAt(std::size_t offset) {
-  return detail::line_column_in(fileName_, [&] { return tokenizer_->lineColumn(offset); });
+  return detail::line_column_in(fileName_, [this, offset] { return tokenizer_->lineColumn(offset); });
 }
 
 }  // namespace veltrix::compiler::core

@@ -6,6 +6,7 @@
 #include <qdf/FileBuffer.hpp>
 #include <qdf/FileName.hpp>
 #include <qdf/LineColumn.hpp>
+#include <qdf/TableString.hpp>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/parse/MarkupListener.hpp>
@@ -13,6 +14,11 @@
 #include <veltrix/compiler/core/parser/parse/Tokenizer.hpp>
 
 namespace veltrix::compiler::core {
+
+namespace detail {
+class TextCache;
+class TokenizerImpl;
+}  // namespace detail
 
 // Stands between the scanner and the parser: converts scanner kinds to token
 // codes, drops white space, hands comments to the markup listener, and
@@ -49,10 +55,10 @@ class VELTRIX_CORE_API Lexer {
   void markupNotify(std::size_t offset, std::size_t length);
 
   // Some bracket opened in the text read so far is still open.
-  bool areParensUnbalanced() const { return tokenizer_->state().parenDepth != 0; }
+  bool areParensUnbalanced() const;
   qdf::FileName const& fileName() const { return fileName_; }
-  Tokenizer& tokenizer() { return *tokenizer_; }
-  Tokenizer const& tokenizer() const { return *tokenizer_; }
+  Tokenizer& tokenizer();
+  Tokenizer const& tokenizer() const;
 
  private:
   // The scanner's line and column of `offset`, failing as next does.
@@ -63,13 +69,18 @@ class VELTRIX_CORE_API Lexer {
   std::size_t continuationLength(std::size_t length);
 
   qdf::FileName fileName_;
-  std::unique_ptr<Tokenizer> tokenizer_;
+  // Held as the one implementation, so that the calls for every token are
+  // direct.
+  std::unique_ptr<detail::TokenizerImpl> tokenizer_;
   // Where the next scanner token starts: the sum of the lengths taken so far.
   std::size_t offset_ = 0;
   bool incompleteCommentGiven_ = false;
   std::unique_ptr<MarkupListener> listener_;
   // Read by the scanner; shared with the caller's buffer, never changed.
   std::shared_ptr<std::vector<char16_t> const> text_;
+  std::unique_ptr<detail::TextCache> texts_;
+  // The text of the tokens that keep none.
+  qdf::UTableString noText_;
 };
 
 }  // namespace veltrix::compiler::core

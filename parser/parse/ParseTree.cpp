@@ -1,6 +1,7 @@
+#include <bedrock/core/diag.hpp>
 #include <boost/container/small_vector.hpp>
-#include <boost/make_shared.hpp>
 #include <cassert>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -14,20 +15,22 @@ namespace veltrix::compiler::core {
 namespace {
 
 // Made on first use rather than read from DEFAULT_DATA, so that trees built
-// during the static initialisation of other files find it ready.
-boost::shared_ptr<ParseTreeData> const& default_data() {
-  static boost::shared_ptr<ParseTreeData> const data = boost::make_shared<TerminalData>(Token());
-  return data;
+// during the static initialisation of other files find it ready. Never
+// released: handles stand for it without a node, and DEFAULT_DATA only
+// points at it.
+ParseTreeData* default_node() {
+  static ParseTree* const holder = new ParseTree(TerminalData::make(Token()));
+  return &holder->data();
 }
 
-NonTerminalData::Children copy_children(ParseTree const* children, std::size_t n) {
+std::span<ParseTree const> checked_children(ParseTree const* children, std::size_t n) {
   if (children == nullptr && n != 0) throw std::logic_error("Internal error: parse tree children missing.");
-  return NonTerminalData::Children(children, children + n);
+  return {children, n};
 }
 
 // Appends the members of the list `root` to `out` (see ParseTree::roll). A
-// work list in place of recursion: a list of many items is a chain of as many
-// nested nodes.
+// work list in place of recursion: a list of many items may be a chain of as
+// many nested nodes.
 template <class Members>
 void roll_into(ParseTree const& root, NonTerminal::Value code, Members& out) {
   boost::container::small_vector<ParseTree const*, 32> pending{&root};
@@ -44,14 +47,18 @@ void roll_into(ParseTree const& root, NonTerminal::Value code, Members& out) {
 
 }  // namespace
 
-boost::shared_ptr<ParseTreeData> const ParseTree::DEFAULT_DATA = default_data();
+boost::shared_ptr<ParseTreeData> const ParseTree::DEFAULT_DATA(default_node(), [](ParseTreeData*) {});
 
-ParseTreeData const& ParseTree::defaultNode() { return *default_data(); }
+ParseTreeData const& ParseTree::defaultNode() { return *default_node(); }
 
-ParseTree::ParseTree(Token const& token) : data_(boost::make_shared<TerminalData>(token)) {}
+void ParseTree::destroy(ParseTreeData* node) noexcept { NonTerminalData::destroy(node); }
+
+void ParseTree::tooManyReferences() noexcept { BEDROCK_TERMINATE("too many handles share one parse tree node"); }
+
+ParseTree::ParseTree(Token const& token) : ParseTree(TerminalData::make(token)) {}
 
 ParseTree::ParseTree(NonTerminal::Value code, ParseTree const* children, std::size_t n)
-    : ParseTree(NonTerminalData::make(code, copy_children(children, n))) {}
+    : ParseTree(NonTerminalData::copy(code, checked_children(children, n))) {}
 
 ParseTree::ParseTree(NonTerminal::Value code, std::vector<ParseTree> children)
     : ParseTree(NonTerminalData::make(code, children)) {}
@@ -59,8 +66,9 @@ ParseTree::ParseTree(NonTerminal::Value code, std::vector<ParseTree> children)
 ParseTreeData& ParseTree::data() {
   // The clone is made before the handle lets go, so a failed allocation
   // leaves the handle on its old node.
-  if (data_.use_count() != 1) data_ = boost::shared_ptr<ParseTreeData>(std::as_const(*this).data().clone());
-  return *data_;
+  if (node_ == nullptr || node_->references_.load(std::memory_order_acquire) != 1)
+    *this = ParseTree(std::as_const(*this).data().clone().release());
+  return *node_;
 }
 
 Token const& ParseTree::token() const { return data().token(); }
@@ -105,9 +113,9 @@ void ParseTree::roll(NonTerminal::Value code, std::vector<ParseTree>& out) const
 }
 
 ParseTree ParseTree::roll() const {
-  NonTerminalData::Children members;
+  std::vector<ParseTree> members;
   roll_into(*this, code(), members);
-  return NonTerminalData::make(code(), std::move(members));
+  return NonTerminalData::make(code(), members);
 }
 
 int compare(ParseTree const& a, ParseTree const& b) { return a.data().compare(b.data()); }

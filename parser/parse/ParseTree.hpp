@@ -8,6 +8,7 @@
 #include <qdf/Location.hpp>
 #include <qdf/NbIdPath.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/parse/NonTerminal.hpp>
@@ -20,9 +21,11 @@ namespace veltrix::compiler::core {
 
 // A handle to a node of the concrete syntax tree: a terminal holding one
 // Token, or a nonterminal holding a NonTerminal code and its ordered
-// children. Handles are cheap to copy and share their node; the write access
-// data() clones a shared node first (copy-on-write), so a change through one
-// handle is never seen through another.
+// children. Handles are one pointer, cheap to copy, and share their node
+// (its count is atomic, so trees may be shared and dropped across threads);
+// the write access data() clones a shared node first (copy-on-write), so a
+// change through one handle is never seen through another. Releasing a tree
+// never recurses, however deep it is.
 //
 // Equality (equal) ignores token locations; compare, hash_value and
 // incorporate_data include them.
@@ -37,7 +40,23 @@ class VELTRIX_CORE_API ParseTree {
   ParseTree(NonTerminal::Value code, ParseTree const* children, std::size_t n);
   ParseTree(NonTerminal::Value code, std::vector<ParseTree> children);
 
-  ParseTreeData const& data() const { return data_ ? *data_ : defaultNode(); }
+  ParseTree(ParseTree const& other) noexcept : node_(other.node_) {
+    if (node_ != nullptr) share(*node_);
+  }
+  ParseTree(ParseTree&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+  ParseTree& operator=(ParseTree const& other) noexcept {
+    ParseTree(other).swapWith(*this);
+    return *this;
+  }
+  ParseTree& operator=(ParseTree&& other) noexcept {
+    ParseTree(std::move(other)).swapWith(*this);
+    return *this;
+  }
+  ~ParseTree() {
+    if (node_ != nullptr && unshare(*node_)) destroy(node_);
+  }
+
+  ParseTreeData const& data() const { return node_ != nullptr ? *node_ : defaultNode(); }
   // The node for writing: cloned first when another handle shares it.
   ParseTreeData& data();
 
@@ -79,19 +98,43 @@ class VELTRIX_CORE_API ParseTree {
   // This nonterminal's code over its rolled members.
   ParseTree roll() const;
 
-  friend void swap(ParseTree& a, ParseTree& b) noexcept { a.data_.swap(b.data_); }
+  friend void swap(ParseTree& a, ParseTree& b) noexcept { a.swapWith(b); }
 
  private:
   friend class NonTerminalData;
+  friend class TerminalData;
 
-  explicit ParseTree(boost::shared_ptr<ParseTreeData> data) : data_(std::move(data)) {}
+  // Takes over the one reference a new node comes with.
+  explicit ParseTree(ParseTreeData* node) noexcept : node_(node) {}
+  // Gives up the node with this handle's reference.
+  ParseTreeData* release() noexcept { return std::exchange(node_, nullptr); }
+
+  void swapWith(ParseTree& other) noexcept {
+    ParseTreeData* const node = node_;
+    node_ = other.node_;
+    other.node_ = node;
+  }
+
+  static void share(ParseTreeData const& node) noexcept {
+    if (node.references_.fetch_add(1, std::memory_order_relaxed) == references_limit) tooManyReferences();
+  }
+  // Drops one reference; true when it was the last. A sole owner needs no
+  // atomic write: no other thread can reach the node to share it.
+  static bool unshare(ParseTreeData const& node) noexcept {
+    return node.references_.load(std::memory_order_acquire) == 1 ||
+           node.references_.fetch_sub(1, std::memory_order_acq_rel) == 1;
+  }
+  // Destroys a node no handle holds any more, and what only it held below.
+  static void destroy(ParseTreeData* node) noexcept;
+  static constexpr std::uint32_t references_limit = 0xFFFFFFFE;
+  [[noreturn]] static void tooManyReferences() noexcept;
 
   // The node behind DEFAULT_DATA, which a handle without a node stands for.
   static ParseTreeData const& defaultNode();
 
   // Null for the default tree, so that making, moving and dropping default
   // trees (as the driver's stack does for every symbol) touches no count.
-  boost::shared_ptr<ParseTreeData> data_;
+  ParseTreeData* node_ = nullptr;
 };
 
 // 0 equal, 1 less, 2 greater: a terminal before a nonterminal; terminals by

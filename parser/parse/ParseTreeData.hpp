@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <new>
 #include <qdf/Digest.hpp>
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/parse/NonTerminal.hpp>
@@ -21,6 +23,9 @@ class Token;
 // The operations that do not apply to a node's kind (the token of a
 // nonterminal; the code, children or trimming of a terminal) stop the
 // process: readers test type() first.
+//
+// A node counts the handles that share it, and lives in the parse-tree node
+// pool; `delete` of a node gives its memory back there.
 class VELTRIX_CORE_API ParseTreeData {
  public:
   // What type() answers; each value belongs to exactly one node class.
@@ -52,10 +57,21 @@ class VELTRIX_CORE_API ParseTreeData {
   // first, so other trees keep theirs.
   virtual void strip_annotation_inplace() = 0;
 
+  // Destroys the node and returns its block to the pool; the block's size
+  // depends on the node (a nonterminal keeps its children after itself).
+  static void operator delete(ParseTreeData* node, std::destroying_delete_t);
+
  protected:
   ParseTreeData() = default;
-  ParseTreeData(ParseTreeData const&) = default;
+  // A copy is a new node: no handle shares it yet but its first.
+  ParseTreeData(ParseTreeData const&) noexcept {}
   ParseTreeData& operator=(ParseTreeData const&) = delete;
+
+ private:
+  friend class ParseTree;
+
+  // The handles that share the node. Nodes are made for one handle.
+  mutable std::atomic<std::uint32_t> references_{1};
 };
 
 }  // namespace veltrix::compiler::core

@@ -58,6 +58,13 @@ class VELTRIX_CORE_API Token {
   friend void strip_annotation_inplace(Token& token);
 
  private:
+  friend class Lexer;
+
+  // A token over a text interned already, which must be what the public
+  // constructor keeps for `code`.
+  Token(TokenId::Value code, qdf::Location const& location, qdf::UTableString const& text) noexcept
+      : text_(text), location_(location), code_(code) {}
+
   // The text a token of `code` keeps of the `length` units at `text`.
   static qdf::UTableString keptText(TokenId::Value code, qdf::Location const& location, char16_t const* text,
                                     unsigned long length);

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <qdf/Exception.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseDiagnostics.hpp>
 #include <veltrix/compiler/core/parser/parse/Tokenizer.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/CharClass.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/KindTable.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/StateUpdate.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/TokenizerImpl.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -14,17 +17,31 @@ namespace {
 
 using detail::char_class;
 using detail::CharClass;
+using detail::is_line_end;
 
-constexpr bool is_word_char(char16_t c) {
-  auto const cls = char_class(c);
-  return cls == CharClass::Letter || cls == CharClass::Digit || cls == CharClass::Underscore;
+// The characters that continue a word, as one lookup each.
+constexpr std::array<bool, 128> word_chars = [] {
+  std::array<bool, 128> chars{};
+  for (char16_t c = 0; c < 128; ++c) {
+    auto const cls = char_class(c);
+    chars[c] = cls == CharClass::Letter || cls == CharClass::Digit || cls == CharClass::Underscore;
+  }
+  return chars;
+}();
+
+constexpr bool is_word_char(char16_t c) { return c < 128 && word_chars[c]; }
+
+// Whether one of the four UTF-16 units in `units` lies in 8 to 15, the block
+// that holds the line ends: each such unit masked to its block is 8, so the
+// lanes of the difference from 8 are zero just there.
+constexpr bool has_unit_near_line_end(std::uint64_t units) {
+  std::uint64_t const lanes = (units & 0xFFF8FFF8FFF8FFF8ULL) ^ 0x0008000800080008ULL;
+  return ((lanes - 0x0001000100010001ULL) & ~lanes & 0x8000800080008000ULL) != 0;
 }
 
 constexpr bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 constexpr bool is_blank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-constexpr bool is_line_end(char16_t c) { return char_class(c) == CharClass::LineEnd; }
 
 // "%" and NUL open comments alike.
 constexpr bool is_percent(char16_t c) { return c == u'%' || c == 0; }
@@ -71,85 +88,14 @@ constexpr bool may_be_reserved(char16_t const* word, std::size_t length) {
   return first < 26 && second < 26 && (reserved_second_letters[length][first] >> second & 1) != 0;
 }
 
-// The scanner proper. Positions are indices into the text; the text ends at
-// end_, which a NUL as the last character moves one unit in.
-class TokenizerImpl final : public Tokenizer {
- public:
-  long tokenize(LexToken* out, std::size_t capacity, State& state, char16_t const* text, std::size_t length,
-                bool* plain) override;
-  void setInput(char16_t const* text, int length, bool endOfInputEndsLine) override;
-  LexToken next() override;
-  void setState(State const& state) override { state_ = state; }
-  State& state() override { return state_; }
-  void reset() override;
-  void resetInBrackets() override;
-  std::size_t position() const override { return pos_; }
-  char16_t const* text() const override { return text_; }
-  bool inBlockComment() const override { return state_.comDepth != 0; }
-  qdf::LineColumn lineColumn(std::size_t offset) override;
+}  // namespace
 
- private:
-  // The most tokens one scan writes: a comment, an EOLERR and its line end.
-  static constexpr int max_batch = 3;
+namespace detail {
 
-  void startText(char16_t const* text, std::size_t length, bool endOfInputEndsLine);
-  void apply(LexToken token) { detail::update_state(state_, status_, token, text_, end_, pos_); }
-
-  // Writes the 1 to 3 tokens that start at pos_ and moves pos_ past them;
-  // 0 at the end of the input.
-  int scan(LexToken* out);
-  int scanEndOfInput(LexToken* out);
-  int scanLineStart(LexToken* out);
-  int scanCommandWord(LexToken* out);
-  int scanToken(LexToken* out);
-  int scanWord(LexToken* out, std::size_t p);
-  int scanNumber(LexToken* out, std::size_t p);
-  int scanQuoted(LexToken* out, std::size_t p, char16_t quote, Kind closed, Kind unclosed);
-  int scanComment(LexToken* out, std::size_t p);
-  int scanContinuation(LexToken* out, std::size_t p);
-  int scanLineEnd(LexToken* out, std::size_t p);
-  // A NUL as the last character ends the text: true when p is at one.
-  bool endsAtNul(std::size_t p);
-
-  char16_t at(std::size_t p) const { return p < end_ ? text_[p] : char16_t(0); }
-  bool has(std::size_t p) const { return p < end_; }
-  bool isContinuation(std::size_t p) const {
-    return p + 2 < end_ && text_[p] == u'.' && text_[p + 1] == u'.' && text_[p + 2] == u'.';
-  }
-  std::size_t lineEndFrom(std::size_t p) const {
-    while (p < end_ && !is_line_end(text_[p])) {
-      ++p;
-    }
-    return p;
-  }
-  // The length of the line end at p: CR and any line-end character after
-  // it form one; 0 at the end of the text.
-  std::size_t lineEndLength(std::size_t p) const {
-    if (p >= end_) {
-      return 0;
-    }
-    return text_[p] == u'\r' && p + 1 < end_ && is_line_end(text_[p + 1]) ? 2 : 1;
-  }
-  bool startsElement(std::size_t p) const;
-
-  State state_;
-  char16_t const* text_ = nullptr;
-  std::size_t length_ = 0;  // the whole text, as lineColumn counts it
-  std::size_t end_ = 0;     // where scanning stops
-  std::size_t pos_ = 0;
-  bool endOfInputEndsLine_ = false;
-  bool ended_ = true;  // the scanner has reported the end of the input
-  int status_ = detail::NOTHING_YET;
-
-  LexToken queue_[max_batch];
-  int queueRead_ = 0;
-  int queueCount_ = 0;
-
-  // The last lineColumn answer.
-  std::size_t linePos_ = 0;
-  std::size_t line_ = 0;
-  std::size_t column_ = 0;
-};
+std::size_t TokenizerImpl::lineEndFrom(std::size_t p) const {
+  while (p < end_ && !is_line_end(text_[p])) ++p;
+  return p;
+}
 
 void TokenizerImpl::startText(char16_t const* text, std::size_t length, bool endOfInputEndsLine) {
   text_ = text;
@@ -159,6 +105,7 @@ void TokenizerImpl::startText(char16_t const* text, std::size_t length, bool end
   ended_ = false;
   status_ = detail::NOTHING_YET;
   queueRead_ = queueCount_ = 0;
+  outPos_ = outLine_ = outLineStart_ = lastPos_ = lastLine_ = lastLineStart_ = 0;
   linePos_ = line_ = column_ = 0;
 }
 
@@ -183,24 +130,13 @@ void TokenizerImpl::resetInBrackets() {
   state_.stk = 1;
 }
 
-LexToken TokenizerImpl::next() {
-  if (queueRead_ == queueCount_) {
-    if (ended_) {
-      return LexToken::INVALID_TOKEN;
-    }
-    queueRead_ = 0;
-    queueCount_ = scan(queue_);
-    if (queueCount_ == 0) {
-      ended_ = true;
-      return LexToken::INVALID_TOKEN;
+void TokenizerImpl::countLines(std::size_t from, std::size_t to) {
+  for (std::size_t p = from; p < to; ++p) {
+    if (endsLineAt(p)) {
+      ++outLine_;
+      outLineStart_ = p + 1;
     }
   }
-  // Field by field: a copy of the whole token would read its padding too,
-  // which the scanner's stores do not cover, and stall on them.
-  LexToken const& queued = queue_[queueRead_++];
-  LexToken const token{queued.length, queued.kind};
-  apply(token);
-  return token;
 }
 
 long TokenizerImpl::tokenize(LexToken* out, std::size_t capacity, State& state, char16_t const* text,
@@ -244,7 +180,7 @@ long TokenizerImpl::tokenize(LexToken* out, std::size_t capacity, State& state, 
   return static_cast<long>(count);
 }
 
-qdf::LineColumn TokenizerImpl::lineColumn(std::size_t offset) {
+qdf::LineColumn TokenizerImpl::lineColumnByWalk(std::size_t offset) {
   if (offset < linePos_) {
     linePos_ = line_ = column_ = 0;
   }
@@ -255,8 +191,7 @@ qdf::LineColumn TokenizerImpl::lineColumn(std::size_t offset) {
   std::size_t column = column_;
   std::size_t p = linePos_;
   for (; p < offset && p < length_; ++p) {
-    char16_t const c = text_[p];
-    if (c == u'\n' || (c == u'\r' && (p + 1 >= length_ || text_[p + 1] != u'\n'))) {
+    if (endsLineAt(p)) {
       ++line;
       column = 0;
     } else {
@@ -826,11 +761,11 @@ int TokenizerImpl::scanCommandWord(LexToken* out) {
   return 1;
 }
 
-}  // namespace
+}  // namespace detail
 
 Tokenizer::~Tokenizer() = default;
 
-Tokenizer* Tokenizer::create() { return new TokenizerImpl; }
+Tokenizer* Tokenizer::create() { return new detail::TokenizerImpl; }
 
 bool Tokenizer::isNbId(char16_t const* text, std::size_t length) {
   if (length == 0 || char_class(text[0]) != CharClass::Letter) {

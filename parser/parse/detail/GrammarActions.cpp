@@ -1,6 +1,7 @@
 #include <cassert>
 #include <optional>
 #include <tk/filesystem.hpp>
+#include <utility>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/ParseDiagnostics.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
@@ -83,39 +84,40 @@ bool nameDiffersFromFile(ParseTree const& name) {
   return !file.empty() && tk::filesystem::detail::extract_stem(file.str()) != nameText(name);
 }
 
-void acceptFile(ParserImpl& impl, ParseTree const& root) { impl.result = root; }
+void acceptFile(ParserImpl& impl, ParseTree root) { impl.result = std::move(root); }
 
 void enterFunction(ParserImpl& impl) { ++impl.openFunctionDepth; }
 
-ParseTree openFunction(ParseTree const& keyword, ParseTree const& outputs, ParseTree const& inputs,
-                       ParseTree const& separator, ParseTree const& body) {
-  return node(NonTerminal::OpenFcnDef,
-              {keyword, outputs.trim(1), outputs.child(outputs.count() - 1), inputs, separator, body});
+ParseTree openFunction(ParseTree keyword, ParseTree const& outputs, ParseTree inputs, ParseTree separator,
+                       ParseTree body) {
+  return node(NonTerminal::OpenFcnDef, {std::move(keyword), outputs.trim(1), outputs.child(outputs.count() - 1),
+                                        std::move(inputs), std::move(separator), std::move(body)});
 }
 
-ParseTree functionDefinition(ParserImpl& impl, ParseTree const& open, ParseTree const& end) {
+ParseTree functionDefinition(ParserImpl& impl, ParseTree const& open, ParseTree end) {
   --impl.openFunctionDepth;
   // A dotted name is kept with its dots, so that it still names the function.
   impl.functionName = qdf::UTableString(nameText(open.child(2)));
   std::vector<ParseTree> children = childrenOf(open);
-  children.push_back(end);
+  children.push_back(std::move(end));
   return node(NonTerminal::NonExprStmt, {ParseTree(NonTerminal::ClosedFcnDef, std::move(children))});
 }
 
-ParseTree appendStatement(ParserImpl const& impl, ParseTree const& stmts, ParseTree const& stmt) {
+ParseTree appendStatement(ParserImpl const& impl, ParseTree stmts, ParseTree stmt) {
   if (impl.openFunctionDepth == 0 && !impl.functionName.empty() && isNonTerminal(stmt)) {
     assert(stmt.count() != 0);
     ParseTree const& first = stmt.child(0);
     if (!first.isNonTerminalType(NonTerminal::ClosedFcnDef))
       raiseAtCurrentToken<diag::StatementNotInAFunction>(impl, impl.functionName.str());
   }
-  return node(NonTerminal::Stmts, {stmts, stmt});
+  return append(std::move(stmts), std::move(stmt));
 }
 
-ParseTree assignment(ParserImpl const& impl, NonTerminal::Value code, ParseTree const& lhs, ParseTree const& equals,
-                     ParseTree const& rhs, ParseTree const& terminator) {
+ParseTree assignment(ParserImpl const& impl, NonTerminal::Value code, ParseTree lhs, ParseTree equals, ParseTree rhs,
+                     ParseTree terminator) {
   checkAssignmentLhs(impl, lhs);
-  return node(NonTerminal::ExprStmt, {node(code, {lhs, equals, rhs}), terminator});
+  return node(NonTerminal::ExprStmt,
+              {node(code, {std::move(lhs), std::move(equals), std::move(rhs)}), std::move(terminator)});
 }
 
 void checkAssignmentLhs(ParserImpl const& impl, ParseTree const& lhs) {
@@ -134,11 +136,10 @@ void checkEmptyIndices(ParserImpl const& impl, ParseTree const& tree) {
     raiseAt<diag::EmptyIndices>(impl, tree.child(1));
 }
 
-ParseTree relation(ParserImpl const& impl, NonTerminal::Value code, ParseTree const& left, ParseTree const& op,
-                   ParseTree const& right) {
+ParseTree relation(ParserImpl const& impl, NonTerminal::Value code, ParseTree left, ParseTree op, ParseTree right) {
   checkNotRelational(impl, left);
   checkNotRelational(impl, right);
-  return node(code, {left, op, right});
+  return node(code, {std::move(left), std::move(op), std::move(right)});
 }
 
 void checkNotRelational(ParserImpl const& impl, ParseTree const& operand) {
@@ -146,13 +147,14 @@ void checkNotRelational(ParserImpl const& impl, ParseTree const& operand) {
     raiseAt<diag::AmbiguousRelational>(impl, operand);
 }
 
-ParseTree colonNode(ParseTree const& first, ParseTree const& colon, ParseTree const& last) {
+ParseTree colonNode(ParseTree first, ParseTree colon, ParseTree last) {
   if (first.isNonTerminalType(NonTerminal::Colon))
-    return node(NonTerminal::Colon3, {first.child(0), first.child(1), first.child(2), colon, last});
-  return node(NonTerminal::Colon, {first, colon, last});
+    return node(NonTerminal::Colon3,
+                {first.child(0), first.child(1), first.child(2), std::move(colon), std::move(last)});
+  return node(NonTerminal::Colon, {std::move(first), std::move(colon), std::move(last)});
 }
 
-ParseTree fixUnaryExponent(ParseTree const& power) {
+ParseTree fixUnaryExponent(ParseTree power) {
   ParseTree const& exponent = power.child(2);
   std::optional<NonTerminal::Value> const exponentNode = exponentCode(exponent);
   if (!exponentNode) return power;
@@ -161,14 +163,14 @@ ParseTree fixUnaryExponent(ParseTree const& power) {
   // The prefix operator binds looser than a power, so a^-b^c arrives as
   // a^(-(b^c)); the power inside moves out.
   if (isPower(operand)) {
-    ParseTree const inner =
+    ParseTree inner =
         node(power.code(), {power.child(0), power.child(1), node(*exponentNode, {sign, operand.child(0)})});
-    return node(operand.code(), {inner, operand.child(1), operand.child(2)});
+    return node(operand.code(), {std::move(inner), operand.child(1), operand.child(2)});
   }
   return node(power.code(), {power.child(0), power.child(1), node(*exponentNode, {sign, operand})});
 }
 
-ParseTree unitExpression(ParseTree const& cellArray) {
+ParseTree unitExpression(ParseTree cellArray) {
   ParseTree const& rows = cellArray.child(1);
   if (rows.count() != 1 || rows.child(0).count() != 2) return cellArray;
   ParseTree const& unit = rows.child(0).child(1);
@@ -176,14 +178,14 @@ ParseTree unitExpression(ParseTree const& cellArray) {
   return node(NonTerminal::UnitExpression, {rows.child(0).child(0), unit});
 }
 
-ParseTree unitExpressionInEquation(ParserImpl const& impl, ParseTree const& cellArray) {
+ParseTree unitExpressionInEquation(ParserImpl const& impl, ParseTree cellArray) {
   ParseTree unit = unitExpression(cellArray);
   if (!unit.isNonTerminalType(NonTerminal::UnitExpression))
     raiseAt<diag::CellArrayInDeclarativeConstruct>(impl, cellArray.child(0));
   return unit;
 }
 
-ParseTree equationsKeyword(ParserImpl const& impl, ParseTree const& keyword) {
+ParseTree equationsKeyword(ParserImpl const& impl, ParseTree keyword) {
   if (keyword.isTerminalType(TokenId::EQUATION))
     qdf::file_line_warning<diag::UseOfEquationDeprecated>(keyword.location());
   if (impl.inEquations) raiseAt<diag::IllegalNestedEquation>(impl, keyword);

@@ -81,50 +81,49 @@ void warnIfNameDiffersFromFile(ParseTree const& name) {
 }
 
 // File: every form: the root becomes the parse result.
-void acceptFile(ParserImpl& impl, ParseTree const& root);
+void acceptFile(ParserImpl& impl, ParseTree root);
 
 // Function: FUNCTION_TOKEN: one more function open.
 void enterFunction(ParserImpl& impl);
 // OpenFunction: Function FormalOutputs Empt FormalInputs (Sep Stmts | Empt
 // Empt): the name, the last child of the output part, becomes a child of its
 // own.
-ParseTree openFunction(ParseTree const& keyword, ParseTree const& outputs, ParseTree const& inputs,
-                       ParseTree const& separator, ParseTree const& body);
+ParseTree openFunction(ParseTree keyword, ParseTree const& outputs, ParseTree inputs, ParseTree separator,
+                       ParseTree body);
 // ClosedFunction: OpenFunction END: closes one function, records its name and
 // gives it the shape of a statement.
-ParseTree functionDefinition(ParserImpl& impl, ParseTree const& open, ParseTree const& end);
+ParseTree functionDefinition(ParserImpl& impl, ParseTree const& open, ParseTree end);
 
 // Stmts: Stmts Stmt, after the check that no statement follows a completed
 // function at the top level.
-ParseTree appendStatement(ParserImpl const& impl, ParseTree const& stmts, ParseTree const& stmt);
+ParseTree appendStatement(ParserImpl const& impl, ParseTree stmts, ParseTree stmt);
 
 // NonCommandStmt: (Variable | Matrix) EQUALS Expr (Sep | EOI).
-ParseTree assignment(ParserImpl const& impl, NonTerminal::Value code, ParseTree const& lhs, ParseTree const& equals,
-                     ParseTree const& rhs, ParseTree const& terminator);
+ParseTree assignment(ParserImpl const& impl, NonTerminal::Value code, ParseTree lhs, ParseTree equals, ParseTree rhs,
+                     ParseTree terminator);
 // A matrix of more than one row, or an empty subscript, cannot be assigned to.
 void checkAssignmentLhs(ParserImpl const& impl, ParseTree const& lhs);
 void checkEmptyIndices(ParserImpl const& impl, ParseTree const& tree);
 
 // EqnExpr: EqnExpr (LT | LE | GT | GE | EQ | NE) EqnExpr: a comparison may
 // not compare a comparison unless it is parenthesised.
-ParseTree relation(ParserImpl const& impl, NonTerminal::Value code, ParseTree const& left, ParseTree const& op,
-                   ParseTree const& right);
+ParseTree relation(ParserImpl const& impl, NonTerminal::Value code, ParseTree left, ParseTree op, ParseTree right);
 void checkNotRelational(ParserImpl const& impl, ParseTree const& operand);
 
 // Expr: Expr COLON Expr, EqnExpr: EqnExpr COLON EqnExpr: a:b:c is one Colon3.
-ParseTree colonNode(ParseTree const& first, ParseTree const& colon, ParseTree const& last);
+ParseTree colonNode(ParseTree first, ParseTree colon, ParseTree last);
 // Expr: Expr (EXP | DOTEXP) Expr and the EqnExpr twins: a prefix operation
 // as the exponent becomes an exponent node; a^-b^c becomes (a^(-b))^c.
-ParseTree fixUnaryExponent(ParseTree const& power);
+ParseTree fixUnaryExponent(ParseTree power);
 // Expr: CellArray: {value, 'unit'} is a unit expression, any other cell
 // array stays one.
-ParseTree unitExpression(ParseTree const& cellArray);
+ParseTree unitExpression(ParseTree cellArray);
 // EqnExpr: EqnCellArray: only a unit expression may stand in an equation.
-ParseTree unitExpressionInEquation(ParserImpl const& impl, ParseTree const& cellArray);
+ParseTree unitExpressionInEquation(ParserImpl const& impl, ParseTree cellArray);
 
 // Equations: EQUATION | EQUATIONS: the singular is deprecated; neither may
 // open a block inside another.
-ParseTree equationsKeyword(ParserImpl const& impl, ParseTree const& keyword);
+ParseTree equationsKeyword(ParserImpl const& impl, ParseTree keyword);
 // The mid-rule action of EquationsBlock, and the reduction of EquationsBlock.
 void enterEquations(ParserImpl& impl);
 void leaveEquations(ParserImpl& impl);

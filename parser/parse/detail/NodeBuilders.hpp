@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <veltrix/compiler/core/parser/parse/NonTerminal.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/NonTerminalData.hpp>
@@ -13,7 +14,7 @@ namespace veltrix::compiler::core::grammar {
 // hands over costs no reference count.
 
 // Name(): a nonterminal without children.
-inline ParseTree node(NonTerminal::Value code) { return NonTerminalData::make(code, NonTerminalData::Children()); }
+inline ParseTree node(NonTerminal::Value code) { return NonTerminalData::make(code, {}); }
 
 // Name(a, b, ...): a nonterminal over the children in order.
 template <std::size_t N>
@@ -30,7 +31,14 @@ ParseTree nodeThen(NonTerminal::Value code, ParseTree (&&children)[N], ParseTree
   return nodeThen(code, std::span<ParseTree>(children), list);
 }
 
-// A list built by left recursion as one flat node.
-inline ParseTree roll(ParseTree const& list) { return list.roll(); }
+// List: List ... Item, for every list written with left recursion: the item
+// joins the list's node in place, so that a list of n items costs n steps,
+// not a chain of n nodes copied flat at its end. An item of the list's own
+// code adds its members, as roll would.
+ParseTree append(ParseTree list, ParseTree item);
+
+// The use of a list: the list as one flat node (see ParseTree::roll). A list
+// that append built is flat already and is passed on as it is.
+ParseTree roll(ParseTree list);
 
 }  // namespace veltrix::compiler::core::grammar

@@ -1,65 +1,122 @@
 #include <algorithm>
 #include <bedrock/core/diag.hpp>
-#include <boost/make_shared.hpp>
+#include <boost/container/small_vector.hpp>
 #include <cassert>
-#include <iterator>
+#include <limits>
+#include <new>
 #include <ostream>
 #include <qdf/Compare.hpp>
 #include <qdf/Hash.hpp>
+#include <stdexcept>
+#include <veltrix/compiler/core/parser/parse/detail/NodePool.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/NonTerminalData.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/TerminalData.hpp>
 
 namespace veltrix::compiler::core {
 
+NonTerminalData* NonTerminalData::create(NonTerminal::Value code, std::size_t capacity) {
+  if (capacity > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("Internal error: too many children for one parse tree node.");
+  return ::new (detail::node_pool::allocate(bytesFor(capacity)))
+      NonTerminalData(code, static_cast<std::uint32_t>(capacity));
+}
+
+template <class Nodes>
+void NonTerminalData::detachChildren(Nodes& dying) noexcept {
+  ParseTree* const children = first();
+  for (std::uint32_t i = 0; i < count_; ++i) {
+    ParseTreeData* const node = children[i].node_;
+    children[i].node_ = nullptr;
+    if (node != nullptr && ParseTree::unshare(*node)) dying.push_back(node);
+    children[i].~ParseTree();
+  }
+  count_ = 0;
+}
+
 NonTerminalData::~NonTerminalData() {
+  boost::container::small_vector<ParseTreeData*, 8> dying;
+  detachChildren(dying);
+  for (ParseTreeData* node : dying) destroy(node);
+}
+
+void NonTerminalData::destroy(ParseTreeData* node) noexcept {
   // Room for the pending subtrees of an ordinary expression without a heap
-  // block of its own.
-  boost::container::small_vector<ParseTree, 32> pending(std::make_move_iterator(children_.begin()),
-                                                        std::make_move_iterator(children_.end()));
-  children_.clear();
-  while (!pending.empty()) {
-    ParseTree tree = std::move(pending.back());
-    pending.pop_back();
-    // A node shared elsewhere outlives this release; one owned here alone
-    // hands its children to the work list and then goes without recursing.
-    if (tree.data_.use_count() == 1 && tree.type() == NONTERMINAL) {
-      auto& children = static_cast<NonTerminalData&>(*tree.data_).children_;
-      std::move(children.begin(), children.end(), std::back_inserter(pending));
-      children.clear();
+  // block of its own. A node on the list has lost its last handle; its own
+  // children join the list before it goes, so its destructor finds none.
+  boost::container::small_vector<ParseTreeData*, 32> dying{node};
+  while (!dying.empty()) {
+    ParseTreeData* const next = dying.back();
+    dying.pop_back();
+    if (next->type() == NONTERMINAL) {
+      auto* const nonterminal = static_cast<NonTerminalData*>(next);
+      nonterminal->detachChildren(dying);
+      std::size_t const bytes = nonterminal->blockBytes();
+      nonterminal->NonTerminalData::~NonTerminalData();
+      detail::node_pool::deallocate(nonterminal, bytes);
+    } else {
+      auto* const terminal = static_cast<TerminalData*>(next);
+      terminal->TerminalData::~TerminalData();
+      detail::node_pool::deallocate(terminal, sizeof(TerminalData));
     }
   }
 }
 
 ParseTree NonTerminalData::make(NonTerminal::Value code, std::span<ParseTree> children) {
-  return make(code, Children(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end())));
+  NonTerminalData* const node = create(code, children.size());
+  for (ParseTree& child : children) node->push(std::move(child));
+  return ParseTree(node);
 }
 
-ParseTree NonTerminalData::make(NonTerminal::Value code, Children children) {
-  return ParseTree(boost::make_shared<NonTerminalData>(code, std::move(children)));
+ParseTree NonTerminalData::copy(NonTerminal::Value code, std::span<ParseTree const> children) {
+  NonTerminalData* const node = create(code, children.size());
+  for (ParseTree const& child : children) node->push(ParseTree(child));
+  return ParseTree(node);
+}
+
+ParseTreeData* NonTerminalData::copyOf(NonTerminalData const& node) {
+  return copy(node.code_, node.children()).release();
+}
+
+void NonTerminalData::append(ParseTree& list, ParseTree&& child) {
+  assert(list.type() == NONTERMINAL);
+  auto* node = static_cast<NonTerminalData*>(&list.data());
+  if (node->count_ == node->capacity_) {
+    NonTerminalData* const larger = create(node->code_, std::max<std::size_t>(4, 2 * std::size_t{node->count_}));
+    ParseTree* const children = node->first();
+    for (std::uint32_t i = 0; i < node->count_; ++i) {
+      larger->push(std::move(children[i]));
+      children[i].~ParseTree();
+    }
+    node->count_ = 0;
+    list = ParseTree(larger);
+    node = larger;
+  }
+  node->push(std::move(child));
 }
 
 Token const& NonTerminalData::token() const { BEDROCK_TERMINATE("non-terminal"); }
 
 ParseTree const& NonTerminalData::child(size_t i) const {
-  assert(i < children_.size());
-  return children_[i];
+  assert(i < count_);
+  return first()[i];
 }
 
 ParseTree NonTerminalData::trim(size_t n) const {
-  return ParseTree(code_, children_.data(), children_.size() - std::min(n, children_.size()));
+  return copy(code_, children().first(count_ - std::min<size_t>(n, count_)));
 }
 
 void NonTerminalData::visit(ParseTreeVisitor& visitor) const {
-  for (ParseTree const& child : children_) child.visit(visitor);
+  for (ParseTree const& child : children()) child.visit(visitor);
 }
 
 Token const* NonTerminalData::left() const {
-  for (ParseTree const& child : children_)
+  for (ParseTree const& child : children())
     if (Token const* token = child.left()) return token;
   return nullptr;
 }
 
 Token const* NonTerminalData::right() const {
-  for (auto child = children_.rbegin(); child != children_.rend(); ++child)
+  for (auto child = children().rbegin(); child != children().rend(); ++child)
     if (Token const* token = child->right()) return token;
   return nullptr;
 }
@@ -67,37 +124,38 @@ Token const* NonTerminalData::right() const {
 void NonTerminalData::out(std::ostream& os, size_t indent) const {
   outIndent(os, indent);
   os << code_ << '\n' << std::flush;
-  for (ParseTree const& child : children_) child.out(os, indent + 1);
+  for (ParseTree const& child : children()) child.out(os, indent + 1);
 }
 
 std::uint64_t NonTerminalData::hash() const {
   std::uint64_t children = 0;
-  for (ParseTree const& child : children_) qdf::hash_combine(children, hash_value(child));
+  for (ParseTree const& child : this->children()) qdf::hash_combine(children, hash_value(child));
   return qdf::hash_fold(0, static_cast<std::int64_t>(code_), children);
 }
 
 void NonTerminalData::incorporate_data(qdf::DigestSink& sink) const {
   qdf::digest_be32(sink, static_cast<std::uint32_t>(code_));
-  for (ParseTree const& child : children_) core::incorporate_data(sink, child);
+  for (ParseTree const& child : children()) core::incorporate_data(sink, child);
 }
 
 void NonTerminalData::strip_annotation_inplace() {
-  for (ParseTree& child : children_) core::strip_annotation_inplace(child);
+  ParseTree* const children = first();
+  for (std::uint32_t i = 0; i < count_; ++i) core::strip_annotation_inplace(children[i]);
 }
 
 bool NonTerminalData::equalNode(NonTerminalData const& other) const {
-  if (code_ != other.code_ || children_.size() != other.children_.size()) return false;
-  for (size_t i = 0; i < children_.size(); ++i)
-    if (!children_[i].equal(other.children_[i])) return false;
+  if (code_ != other.code_ || count_ != other.count_) return false;
+  for (size_t i = 0; i < count_; ++i)
+    if (!child(i).equal(other.child(i))) return false;
   return true;
 }
 
 int NonTerminalData::compareNode(NonTerminalData const& other) const {
   if (code_ != other.code_) return qdf::three_way(code_, other.code_);
-  size_t const common = std::min(children_.size(), other.children_.size());
+  size_t const common = std::min(count_, other.count_);
   for (size_t i = 0; i < common; ++i)
-    if (int const order = core::compare(children_[i], other.children_[i]); order != qdf::compare_equal) return order;
-  return qdf::three_way(children_.size(), other.children_.size());
+    if (int const order = core::compare(child(i), other.child(i)); order != qdf::compare_equal) return order;
+  return qdf::three_way(count_, other.count_);
 }
 
 }  // namespace veltrix::compiler::core

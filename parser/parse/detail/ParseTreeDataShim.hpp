@@ -9,9 +9,9 @@
 namespace veltrix::compiler::core {
 
 // What both node classes share: their type tag, the comparisons across node
-// classes, and cloning. Derived supplies TYPE and the typed equalNode and
-// compareNode; each TYPE belongs to one class, so a node of the same type is
-// a Derived.
+// classes, and cloning. Derived supplies TYPE, the typed equalNode and
+// compareNode, and copyOf, which makes a new node like the given one; each
+// TYPE belongs to one class, so a node of the same type is a Derived.
 template <class Derived>
 class ParseTreeDataShim : public ParseTreeData {
  public:
@@ -27,9 +27,11 @@ class ParseTreeDataShim : public ParseTreeData {
     return self().compareNode(static_cast<Derived const&>(other));
   }
 
-  std::unique_ptr<ParseTreeData> clone() const final { return std::make_unique<Derived>(self()); }
+  std::unique_ptr<ParseTreeData> clone() const final { return std::unique_ptr<ParseTreeData>(Derived::copyOf(self())); }
 
  protected:
+  ParseTreeDataShim() = default;
+
   // The prefix of every line of the text form.
   static void outIndent(std::ostream& os, size_t indent) {
     for (size_t i = 0; i < indent; ++i) os << "  ";

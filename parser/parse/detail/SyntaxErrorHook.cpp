@@ -134,11 +134,13 @@ bool opensBlock(ParseTree const& value) {
 }
 
 // The keyword of the innermost construct still open: of the values on the
-// driver's stack, the block keyword pushed last.
+// driver's stack, the block keyword pushed last. The entry at the bottom
+// holds no value.
 template <class Stack>
 ParseTree const* innermostOpenBlock(Stack const& stack) {
-  for (std::ptrdiff_t i = 0; i < stack.size(); ++i) {
-    if (opensBlock(stack[i].value)) return &stack[i].value;
+  for (std::ptrdiff_t i = 0; i + 1 < stack.size(); ++i) {
+    ParseTree const& value = stack[i].value.template as<ParseTree>();
+    if (opensBlock(value)) return &value;
   }
   return nullptr;
 }

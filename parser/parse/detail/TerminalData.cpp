@@ -1,8 +1,16 @@
 #include <bedrock/core/diag.hpp>
+#include <new>
 #include <ostream>
+#include <veltrix/compiler/core/parser/parse/detail/NodePool.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/TerminalData.hpp>
 
 namespace veltrix::compiler::core {
+
+ParseTree TerminalData::make(Token const& token) {
+  return ParseTree(::new (detail::node_pool::allocate(sizeof(TerminalData))) TerminalData(token));
+}
+
+ParseTreeData* TerminalData::copyOf(TerminalData const& node) { return make(node.token_).release(); }
 
 NonTerminal::Value TerminalData::code() const { BEDROCK_TERMINATE("terminal"); }
 

@@ -11,7 +11,9 @@ class TerminalData final : public ParseTreeDataShim<TerminalData> {
  public:
   static constexpr Type TYPE = TERMINAL;
 
-  explicit TerminalData(Token const& token) : token_(token) {}
+  // A new terminal over a copy of `token`.
+  static ParseTree make(Token const& token);
+  static ParseTreeData* copyOf(TerminalData const& node);
 
   Token const& token() const override { return token_; }
   // A terminal has no code and no children: these stop the process.
@@ -33,6 +35,8 @@ class TerminalData final : public ParseTreeDataShim<TerminalData> {
   int compareNode(TerminalData const& other) const;
 
  private:
+  explicit TerminalData(Token const& token) noexcept : token_(token) {}
+
   Token token_;
 };
 

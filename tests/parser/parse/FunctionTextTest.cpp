@@ -3,14 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/FunctionText.hpp>
-#include <veltrix/compiler/core/parser/parse/Lexer.hpp>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
 #include "Corpus.hpp"
@@ -277,11 +275,9 @@ TEST(FunctionTextSources, SampleModelsReadBack) {
 
 TEST(FunctionTextSources, BenchmarkCorpusReadsBack) {
   std::size_t setups = 0;
-  for (bench::CorpusFile const& file : bench::corpus_files()) {
-    SCOPED_TRACE(narrow(file.name));
-    Parser parser(Lexer::Buffer(qdf::FileName(file.name),
-                                std::make_shared<std::vector<char16_t> const>(file.text.begin(), file.text.end())));
-    ParseTree const root = parser.parse();
+  for (bench::SourceBuffer const& buffer : bench::corpus_buffers()) {
+    SCOPED_TRACE(narrow(buffer.fileName().str()));
+    ParseTree const root = Parser(buffer).parse();
     if (!has_setup(root)) continue;
     ++setups;
     expect_round_trip(setup_of(root));

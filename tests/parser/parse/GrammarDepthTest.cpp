@@ -29,6 +29,19 @@ TEST(GrammarDepth, AnEquationsBlockOf200000EquationsParsesAndIsReleased) {
   EXPECT_EQ(root.child(1).child(4).child(2).count(), 200000u);
 }
 
+// A dotted name is one flat Subsref however long; each component joins it
+// in place.
+TEST(GrammarDepth, ANameOf100000ComponentsIsOneFlatSubsref) {
+  constexpr std::size_t components = 100000;
+  std::string name = "a0";
+  for (std::size_t i = 1; i < components; ++i) name += ".a" + std::to_string(i);
+  ParseTree const root = parse_text(in_equations("x == " + name));
+  ParseTree const& variable = root.child(1).child(4).child(2).child(0).child(2);
+  ASSERT_TRUE(variable.isNonTerminalType(NonTerminal::Subsref));
+  ASSERT_EQ(variable.count(), 2 * components - 1);
+  EXPECT_EQ(variable.child(2 * components - 2).token().text().str(), u"a99999");
+}
+
 // Operands of operands may nest, but a long sum must still fit the stack.
 TEST(GrammarDepth, ASumOf10000TermsParses) {
   std::string sum = "a";

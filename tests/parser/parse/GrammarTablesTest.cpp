@@ -59,7 +59,7 @@ TEST_F(GrammarReport, HasTheSymbolsAndRulesOfTheLanguage) {
   // nonterminals are 165 with the mid-rule action of EquationsBlock.
   EXPECT_NE(report().find("\n    $accept (132)\n"), std::string::npos);
   EXPECT_NE(report().find("\n    $@1 ("), std::string::npos);
-  EXPECT_NE(report().find("\n    OptEqnSep (296)\n"), std::string::npos);
+  EXPECT_NE(report().find("\n    OptEqnSep <ParseTree> (296)\n"), std::string::npos);
   EXPECT_EQ(report().find(" (297)\n"), std::string::npos);
   // Rules 0 to 425, the start rule first.
   EXPECT_NE(report().find("\n    0 $accept: File \"$end\"\n"), std::string::npos);

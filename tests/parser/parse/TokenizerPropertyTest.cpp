@@ -188,23 +188,29 @@ TEST(ScannerProperties, RandomTexts) {
   }
 }
 
+// The line and column of every position, counted from the text start.
+std::vector<qdf::LineColumn> counted_positions(std::u16string const& text) {
+  std::vector<qdf::LineColumn> positions;
+  std::size_t line = 0;
+  std::size_t column = 0;
+  for (std::size_t p = 0; p <= text.size(); ++p) {
+    positions.emplace_back(line, column);
+    if (p < text.size()) {
+      bool const ends = text[p] == u'\n' || (text[p] == u'\r' && (p + 1 == text.size() || text[p + 1] != u'\n'));
+      line += ends ? 1 : 0;
+      column = ends ? 0 : column + 1;
+    }
+  }
+  return positions;
+}
+
 // lineColumn against a count from the text start, at token starts in
-// increasing order as the lexer asks, then at random positions.
+// increasing order after the whole text is read, then at random positions.
 TEST(ScannerProperties, LineColumnAgreesWithACountFromTheStart) {
   Random random(11);
   for (int round = 0; round < 300; ++round) {
     std::u16string const text = random_text(random);
-    std::vector<qdf::LineColumn> expected;
-    std::size_t line = 0;
-    std::size_t column = 0;
-    for (std::size_t p = 0; p <= text.size(); ++p) {
-      expected.emplace_back(line, column);
-      if (p < text.size()) {
-        bool const ends = text[p] == u'\n' || (text[p] == u'\r' && (p + 1 == text.size() || text[p + 1] != u'\n'));
-        line += ends ? 1 : 0;
-        column = ends ? 0 : column + 1;
-      }
-    }
+    std::vector<qdf::LineColumn> const expected = counted_positions(text);
     auto result = scan(text);
     std::size_t start = 0;
     for (auto const& token : result.tokens) {
@@ -214,6 +220,30 @@ TEST(ScannerProperties, LineColumnAgreesWithACountFromTheStart) {
     for (int i = 0; i < 20; ++i) {
       std::size_t const p = random.below(text.size() + 1);
       EXPECT_EQ(result.tokenizer->lineColumn(p), expected[p]) << narrow(text) << " at " << p;
+    }
+  }
+}
+
+// The same asked as the lexer asks, each token's start and end right after
+// it is handed out, with a question about some earlier position now and
+// then.
+TEST(ScannerProperties, LineColumnBetweenTokensAgreesWithACountFromTheStart) {
+  Random random(12);
+  for (int round = 0; round < 300; ++round) {
+    std::u16string const text = random_text(random);
+    std::vector<qdf::LineColumn> const expected = counted_positions(text);
+    std::unique_ptr<Tokenizer> const tokenizer(Tokenizer::create());
+    tokenizer->setInput(text.data(), Tokenizer::checkedLength(text.size()), round % 2 == 0);
+    std::size_t start = 0;
+    for (LexToken token = tokenizer->next(); !(token == LexToken::INVALID_TOKEN); token = tokenizer->next()) {
+      std::size_t const end = start + token.length;
+      EXPECT_EQ(tokenizer->lineColumn(start), expected[start]) << narrow(text) << " at " << start;
+      EXPECT_EQ(tokenizer->lineColumn(end), expected[end]) << narrow(text) << " at " << end;
+      if (random.below(4) == 0) {
+        std::size_t const p = random.below(end + 1);
+        EXPECT_EQ(tokenizer->lineColumn(p), expected[p]) << narrow(text) << " at " << p;
+      }
+      start = end;
     }
   }
 }
