@@ -151,13 +151,12 @@ void append(std::u16string& out, IdListValuePair const& declaration, ToStringCon
     out += u']';
   }
   out += declaration.colonEquals() ? u" := " : u" = ";
-  if (context.asRValue()) return append(out, declaration.value(), context);
-  append(out, declaration.value(), context.rvalue());
+  append_rvalue(out, declaration.value(), context);
 }
 
 }  // namespace detail
 
-std::u16string Ident::string(ToStringContext const&) const { return detail::widened(id().view()); }
+std::u16string Ident::string(ToStringContext const&) const { return detail::printed(*this); }
 
 std::u16string Subscript::string(ToStringContext context) const { return detail::printed(*this, context); }
 
@@ -192,20 +191,27 @@ std::u16string to_string(ValueRefTail const& tail, ToStringContext const& contex
   return detail::printed(tail, context);
 }
 
-std::u16string IdentValuePair::string() const {
-  ToStringContext const context;
-  std::u16string out = detail::widened(ident().id().view());
+void detail::append(std::u16string& out, Ident const& id) { append_widened(out, id.id().view()); }
+
+void detail::append(std::u16string& out, IdentValuePair const& pair) {
+  append(out, pair.ident());
   out += u" = ";
-  detail::append(out, value(), context);
-  return out;
+  append(out, pair.value(), ToStringContext());
 }
 
+void detail::append_attributes(std::u16string& out, kerv::core::tmpl::Expressions<IdentValuePair> const& pairs) {
+  if (pairs.empty()) return;
+  out += u'(';
+  append_joined(out, pairs, u", ", [](std::u16string& text, IdentValuePair const& pair) { append(text, pair); });
+  out += u')';
+}
+
+std::u16string IdentValuePair::string() const { return detail::printed(*this); }
+
 std::u16string attributes_string(kerv::core::tmpl::Expressions<IdentValuePair> const& pairs) {
-  if (pairs.empty()) return {};
-  std::u16string out = u"(";
-  detail::append_joined(out, pairs, u", ",
-                        [](std::u16string& text, IdentValuePair const& pair) { text += pair.string(); });
-  return out + u")";
+  std::u16string out;
+  detail::append_attributes(out, pairs);
+  return out;
 }
 
 std::u16string IdListValuePair::string(ToStringContext const& context) const { return detail::printed(*this, context); }

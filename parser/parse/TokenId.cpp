@@ -127,29 +127,4 @@ ModelType::Value TokenId::modelType(Value code) {
   }
 }
 
-MemberType::Value TokenId::memberType(Value code) {
-  switch (code) {
-    case PARAMETERS:
-      return MemberType::PARAMETER;
-    case VARIABLES:
-      return MemberType::VARIABLE;
-    case NODES:
-      return MemberType::NODE;
-    case INPUTS:
-      return MemberType::INPUT;
-    case OUTPUTS:
-      return MemberType::OUTPUT;
-    case COMPONENTS:
-      return MemberType::COMPONENT;
-    case INTERMEDIATES:
-      return MemberType::INTERMEDIATE;
-    case MODECHARTS:
-      return MemberType::MODECHART;
-    case THROUGHS:
-      return MemberType::THROUGH;
-    default:
-      return MemberType::none;
-  }
-}
-
 }  // namespace veltrix::compiler::core

@@ -155,8 +155,33 @@ struct VELTRIX_CORE_API TokenId {
   static bool isReservedKeyword(Value code);
   // DDOMAIN and COMPONENT give their model type, every other code none.
   static ModelType::Value modelType(Value code);
-  // A section keyword gives the member type it declares, every other code none.
-  static MemberType::Value memberType(Value code);
+  // A section keyword gives the member type it declares, every other code
+  // none. The member-type table holds each keyword beside its type and is
+  // checked against this at compile time.
+  static constexpr MemberType::Value memberType(Value code) {
+    switch (code) {
+      case PARAMETERS:
+        return MemberType::PARAMETER;
+      case VARIABLES:
+        return MemberType::VARIABLE;
+      case NODES:
+        return MemberType::NODE;
+      case INPUTS:
+        return MemberType::INPUT;
+      case OUTPUTS:
+        return MemberType::OUTPUT;
+      case COMPONENTS:
+        return MemberType::COMPONENT;
+      case INTERMEDIATES:
+        return MemberType::INTERMEDIATE;
+      case MODECHARTS:
+        return MemberType::MODECHART;
+      case THROUGHS:
+        return MemberType::THROUGH;
+      default:
+        return MemberType::none;
+    }
+  }
 
   TokenId() = delete;
 };

@@ -20,10 +20,14 @@
 #include <veltrix/compiler/core/analysis/ExprTransformVisitor.hpp>
 #include <veltrix/compiler/core/analysis/UsageCollectors.hpp>
 #include <veltrix/compiler/core/analysis/VariableVisitor.hpp>
+#include <veltrix/compiler/core/parser/ast/AnnotationsBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/CallConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/ClassInitializer.hpp>
 #include <veltrix/compiler/core/parser/ast/CvLiteralConverter.hpp>
+#include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
+#include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ReferenceConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/UniquePathConversions.hpp>
@@ -121,9 +125,9 @@ void scanning_and_parsing() {
       "a parse diagnostic");
 
   Token const quoted(TokenId::STRING, qdf::Location(), u"'it''s'", 7);
-  check(
-      ASTBuilder().toCvLiteral(quoted).value() == u"it's" && CvLiteralConverter().to_cv_literal(quoted).value() == u"it's",
-      "ASTBuilder and CvLiteralConverter");
+  check(ASTBuilder().toCvLiteral(quoted).value() == u"it's" &&
+            CvLiteralConverter().to_cv_literal(quoted).value() == u"it's",
+        "ASTBuilder and CvLiteralConverter");
 }
 
 void expressions() {
@@ -270,6 +274,69 @@ void names_and_items() {
         "ToStringContext");
 }
 
+void structure() {
+  Name const base("lib.Base");
+  check(base.string() == u"lib.Base" && base.path().size() == 2 && base.location() == qdf::Location() &&
+            base.line() == 0 && Name(base.ids()).ids().size() == 2,
+        "Name");
+  ImportStmt const import(base, true, qdf::Location());
+  check(import.string(2) == u"  import lib.Base.*" && import.isUnqualified() && import.importName().ids().size() == 2 &&
+            import.location() == qdf::Location() && import.line() == 0,
+        "ImportStmt");
+  ClassInitializer const initializer(base, {NamedArgument(NamedArgumentName(name("a").get<Variable>()), number("1"))});
+  check(initializer.string() == u"lib.Base(a = 1)" && initializer.name().ids().size() == 2 &&
+            initializer.args().size() == 1,
+        "ClassInitializer");
+  IdentValuePair const attribute(ident("a"), number("1"), qdf::Location());
+  MemberAnnotation const member({ident("x")}, {attribute});
+  AnnotationsBlock const annotations({attribute}, {member}, qdf::Location());
+  check(annotations.string(0, 2) == u"annotations\na = 1\n  x : a = 1;\nend" && member.string(0, 2) == u"x : a = 1;" &&
+            member.ids().size() == 1 && member.attributes().size() == 1 && annotations.classAnnotations().size() == 1 &&
+            annotations.annotations().size() == 1 && annotations.location() == qdf::Location(),
+        "AnnotationsBlock and MemberAnnotation");
+
+  IdParenIds const lhs(ident("nd"), {ident("i")});
+  ObjectArrayElementDecl const element(lhs, name("e"));
+  DeclarationItem item(element);
+  DeclarationItem stripped = item;
+  strip_annotation_inplace(stripped);
+  unsigned long bytes = 0;
+  qdf::DigestSink sink = [&bytes](char const*, unsigned long n) { bytes += n; };
+  incorporate_data(sink, item);
+  check(to_string(item, ToStringContext()) == u"nd(i) = e" && lhs.string() == u"nd(i)" &&
+            lhs.id().id() == qdf::NbId("nd") && lhs.indices().size() == 1 && element.LHS().indices().size() == 1 &&
+            element.RHS().id() == 4 && item == stripped && compare(item, stripped) == 0 &&
+            equal_ignore_annotation(item, stripped) && hash_value(item) == hash_value(stripped) && bytes > 8 &&
+            location(item) == qdf::Location() && item.id() == 2 && ObjectArrayElementDecl().LHS().indices().empty() &&
+            IdParenIds().indices().empty(),
+        "DeclarationItem, ObjectArrayElementDecl and IdParenIds");
+  item = DeclarationItem(IdListValuePair());
+  check(id_list_value(item).ids().size() == 1, "id_list_value");
+  expect_thrown<qdf::BadGet>([] { id_list_value(DeclarationItem()); }, "id_list_value of another form");
+
+  DeclarationBlock block(MemberType::PARAMETER, {attribute}, {item}, qdf::Location());
+  DeclarationBlock other(DeclarationBlock::declarationType(TokenId::OUTPUTS), {}, {}, qdf::Location());
+  swap(block, other);
+  unsigned long blockBytes = 0;
+  qdf::DigestSink blockSink = [&blockBytes](char const*, unsigned long n) { blockBytes += n; };
+  incorporate_data(blockSink, other);
+  check(other.string(0, 2) == u"parameters(a = 1)\n  x = time;\nend" && block.type() == MemberType::OUTPUT &&
+            !(block == other) && block != other && !(block < other) && !(other < block) &&
+            hash_value(block) != hash_value(other) && blockBytes > 4 && other.numOfAttributes() == 1 &&
+            other.attribute(0).ident().id() == qdf::NbId("a") && other.attributes().size() == 1 &&
+            other.numOfDeclarations() == 1 && other.declaration(0).id() == 1 && other.declarations().size() == 1 &&
+            other.location() == qdf::Location() && DeclarationBlock::typeString(MemberType::NODE) == u"nodes",
+        "DeclarationBlock");
+  check(std::string(MemberType::name(MemberType::THROUGH)) == "through" &&
+            std::string(MemberType::function(MemberType::THROUGH)) == "through_variable" &&
+            std::string(ModelType::name(ModelType::domain)) == "domain",
+        "MemberType and ModelType");
+  expect_thrown<std::logic_error>([] { MemberType::name(MemberType::none); }, "a member type outside the table");
+  expect_thrown<std::logic_error>([] { IdParenIds(ident("nd"), {}); }, "an element without indices");
+  expect_thrown<std::logic_error>([] { Name(static_cast<char const*>(nullptr)); }, "a name of no text");
+  expect_thrown<qdf::InvalidNbId>([] { Name("a..b"); }, "a name that is none");
+}
+
 // A caller's transform: every name becomes 0.
 class Zeroes : public ExprTransformVisitor {
  public:
@@ -315,6 +382,7 @@ int main() {
   scanning_and_parsing();
   expressions();
   names_and_items();
+  structure();
   analyses();
   std::puts(failures == 0 ? "consumer: ok" : "consumer: wrong answers");
   return failures == 0 ? 0 : 1;

@@ -27,16 +27,20 @@
 #include <veltrix/compiler/core/parser/ast/Family.hpp>
 #include <veltrix/compiler/core/parser/ast/IgnoreValue.hpp>
 #include <veltrix/compiler/core/parser/ast/TaggedUnion.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/InternalRelations.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
 
 // The one generic implementation of the value family, instantiated by each
 // class in its own source through the definition lines at the end of this
 // file. A class is walked by its kind: a tuple node by its fields, a union by
 // its active alternative, a handle by the value it holds, a class with rules
-// of its own (detail::OwnFamilyRules) by those. A field is walked by the
-// rule of its kind; a field that is itself a member of the family is reached
-// through its public functions, so that each class instantiates the walk of
-// its own fields only. A field kind without a rule does not compile.
+// of its own (detail::OwnFamilyRules) by those, a class that keeps its
+// fields in shared data of its own (a declaration block) by that data's
+// tuple. A field is walked by the rule of its kind; a field that is itself a
+// member of the family is reached through its public functions, or through
+// its internal ones (detail::InternalRelations), so that each class
+// instantiates the walk of its own fields only. A field kind without a rule
+// does not compile.
 //
 // Nodes that hold nodes of their own class (a sum whose operand is a sum, a
 // call whose argument is a call, an if-expression inside an item of an
@@ -106,7 +110,15 @@ concept UnionNode = requires(T const& t) {
 };
 template <class T>
 concept HasOwnRules = OwnFamilyRules<T>::defined;
-// A value whose members are public functions of its own.
+template <class T>
+concept HasInternalRelations = InternalRelations<T>::declared;
+// A node whose compared fields are one tuple in immutable data that its
+// copies share, with no cached hash (a declaration block).
+template <class T>
+concept SharedFieldsNode = requires {
+  typename T::SharedFields;
+};
+// A value whose members are functions of its own, public or internal.
 template <class T>
 concept Member = HasOwnRules<T> || TupleNode<T> || UnionNode<T> || KindOf<T>::handle;
 // Interned 8-bit texts: identifiers, message IDs, number and unit texts.
@@ -146,9 +158,9 @@ constexpr bool holds_own_kind() {
   }(static_cast<typename T::Tuple const*>(nullptr));
 }
 
-// The members of a family member: its own rules, or else its public
-// functions, found by argument-dependent lookup. Kept out of Family, whose
-// own functions of the same names would hide them. The arguments go in
+// The members of a family member: its own rules, its internal functions,
+// or else its public functions, found by argument-dependent lookup. Kept
+// out of Family, whose own functions of the same names would hide them. The arguments go in
 // wrapped, so that only a function of exactly their type is chosen, never
 // one that an implicit conversion would reach (a node turned into an Expr).
 namespace members {
@@ -161,6 +173,8 @@ template <class T>
 int compare_of(T const& a, T const& b) {
   if constexpr (HasOwnRules<T>)
     return OwnFamilyRules<T>::compare(a, b);
+  else if constexpr (HasInternalRelations<T>)
+    return InternalRelations<T>::compare(a, b);
   else
     return compare(Exactly<T const>{a}, Exactly<T const>{b});
 }
@@ -168,6 +182,10 @@ template <bool IgnoreAnnotation, class T>
 bool equal_of(T const& a, T const& b) {
   if constexpr (HasOwnRules<T>)
     return OwnFamilyRules<T>::equal(a, b, IgnoreAnnotation);
+  else if constexpr (HasInternalRelations<T> && IgnoreAnnotation)
+    return InternalRelations<T>::equal_ignore_annotation(a, b);
+  else if constexpr (HasInternalRelations<T>)
+    return InternalRelations<T>::equal(a, b);
   else if constexpr (IgnoreAnnotation)
     return equal_ignore_annotation(Exactly<T const>{a}, Exactly<T const>{b});
   else
@@ -177,6 +195,8 @@ template <class T>
 std::uint64_t hash_of(T const& x) {
   if constexpr (HasOwnRules<T>)
     return OwnFamilyRules<T>::hash(x);
+  else if constexpr (HasInternalRelations<T>)
+    return InternalRelations<T>::hash(x);
   else
     return hash_value(Exactly<T const>{x});
 }
@@ -184,6 +204,8 @@ template <class T>
 void digest_of(qdf::DigestSink& sink, T const& x) {
   if constexpr (HasOwnRules<T>)
     OwnFamilyRules<T>::digest(sink, x);
+  else if constexpr (HasInternalRelations<T>)
+    InternalRelations<T>::digest(sink, x);
   else
     incorporate_data(sink, Exactly<T const>{x});
 }
@@ -191,6 +213,8 @@ template <class T>
 void strip_of(T& x) {
   if constexpr (HasOwnRules<T>)
     OwnFamilyRules<T>::strip(x);
+  else if constexpr (HasInternalRelations<T>)
+    InternalRelations<T>::strip(x);
   else
     strip_annotation_inplace(Exactly<T>{x});
 }
@@ -472,6 +496,8 @@ struct Family {
       return OwnFamilyRules<T>::equal(a, b, IgnoreAnnotation);
     } else if constexpr (TupleNode<T>) {
       return pairOfNodes<Equality<IgnoreAnnotation>>(a, b);
+    } else if constexpr (SharedFieldsNode<T>) {
+      return relateFields<Equality<IgnoreAnnotation>>(NodeAccess::fields(a), NodeAccess::fields(b));
     } else if constexpr (UnionNode<T>) {
       if (a.id() != b.id()) return false;
       return a.visit(
@@ -487,6 +513,8 @@ struct Family {
       return OwnFamilyRules<T>::hash(x);
     } else if constexpr (TupleNode<T>) {
       return Hash<T>::run(x);
+    } else if constexpr (SharedFieldsNode<T>) {
+      return hashFields(NodeAccess::fields(x));
     } else if constexpr (UnionNode<T>) {
       std::uint64_t h = x.visit([](auto const& held) { return hashField(held); });
       qdf::hash_combine(h, x.id());
@@ -503,7 +531,9 @@ struct Family {
     } else if constexpr (TupleNode<T>) {
       if (inLoop<T>()) return Digest<T>(sink).run(x);
       OwnKindLevel<T> const level;
-      eachField<T>([&sink](auto const& field) { digestField(sink, field); }, NodeAccess::fields(x));
+      digestFields(sink, NodeAccess::fields(x));
+    } else if constexpr (SharedFieldsNode<T>) {
+      digestFields(sink, NodeAccess::fields(x));
     } else if constexpr (UnionNode<T>) {
       qdf::digest_be64(sink, x.id());
       x.visit([&sink](auto const& held) { digestField(sink, held); });
@@ -633,15 +663,30 @@ struct Family {
   static typename Relation::Result pairOfNodes(T const& a, T const& b) {
     if (inLoop<T>()) return PairWalk<T, Relation>().run(a, b);
     OwnKindLevel<T> const level;
+    if (typename Relation::Result known = Relation::agreeing; Relation::atOnce(a, b, known)) return known;
+    return relateFields<Relation>(NodeAccess::fields(a), NodeAccess::fields(b));
+  }
+
+  // The tuple walkers. Two field tuples, field by field, until a field
+  // disagrees:
+  template <class Relation, class... F>
+  static typename Relation::Result relateFields(std::tuple<F...> const& a, std::tuple<F...> const& b) {
     typename Relation::Result result = Relation::agreeing;
-    if (Relation::atOnce(a, b, result)) return result;
-    result = Relation::agreeing;
-    eachField<T>(
-        [&result](auto const& x, auto const& y) {
-          if (result == Relation::agreeing) result = Relation::fields(x, y);
-        },
-        NodeAccess::fields(a), NodeAccess::fields(b));
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      static_cast<void>(
+          ((result = Relation::fields(std::get<I>(a), std::get<I>(b)), result == Relation::agreeing) && ...));
+    }
+    (std::index_sequence_for<F...>());
     return result;
+  }
+  // The hash fold from 0 over the fields, and their digest images, in order.
+  template <class... F>
+  static std::uint64_t hashFields(std::tuple<F...> const& x) {
+    return std::apply([](auto const&... field) { return qdf::hash_fold(0, hashField(field)...); }, x);
+  }
+  template <class... F>
+  static void digestFields(qdf::DigestSink& sink, std::tuple<F...> const& x) {
+    std::apply([&sink](auto const&... field) { (digestField(sink, field), ...); }, x);
   }
 
   // The fields of a node made this tree's own (copy on write), its hash
@@ -794,8 +839,7 @@ struct Family {
 
     static std::uint64_t cached(T const& x) { return NodeAccess::hashWord(x).load(std::memory_order_relaxed); }
     static std::uint64_t store(T const& x) {
-      std::uint64_t const h = std::apply([](auto const&... field) { return qdf::hash_fold(0, hashField(field)...); },
-                                         NodeAccess::fields(x));
+      std::uint64_t const h = hashFields(NodeAccess::fields(x));
       NodeAccess::hashWord(x).store(h, std::memory_order_relaxed);
       return h;
     }
@@ -959,3 +1003,35 @@ struct Family {
   BOOST_PP_SEQ_FOR_EACH(VELTRIX_AST_DEFINE_RELATION, T, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) static_assert(true)
 #define VELTRIX_AST_DEFINE_FAMILY(T) \
   VELTRIX_AST_DEFINE_RELATIONS(T, compare, equal, hash, digest, equal_ignore_annotation, strip)
+
+// The definitions that go with VELTRIX_AST_INTERNAL_RELATIONS and
+// VELTRIX_AST_INTERNAL_FAMILY, in the class's source:
+// VELTRIX_AST_DEFINE_INTERNAL_RELATIONS(Name, equal, hash);
+#define VELTRIX_AST_DEFINE_INTERNAL_compare(T)                        \
+  int detail::InternalRelations<T>::compare(T const& a, T const& b) { \
+    return ::veltrix::compiler::core::detail::Family::compare(a, b);  \
+  }
+#define VELTRIX_AST_DEFINE_INTERNAL_equal(T)                              \
+  bool detail::InternalRelations<T>::equal(T const& a, T const& b) {      \
+    return ::veltrix::compiler::core::detail::Family::equal<false>(a, b); \
+  }
+#define VELTRIX_AST_DEFINE_INTERNAL_hash(T)                      \
+  std::uint64_t detail::InternalRelations<T>::hash(T const& x) { \
+    return ::veltrix::compiler::core::detail::Family::hash(x);   \
+  }
+#define VELTRIX_AST_DEFINE_INTERNAL_digest(T)                                    \
+  void detail::InternalRelations<T>::digest(qdf::DigestSink& sink, T const& x) { \
+    ::veltrix::compiler::core::detail::Family::digest(sink, x);                  \
+  }
+#define VELTRIX_AST_DEFINE_INTERNAL_equal_ignore_annotation(T)                         \
+  bool detail::InternalRelations<T>::equal_ignore_annotation(T const& a, T const& b) { \
+    return ::veltrix::compiler::core::detail::Family::equal<true>(a, b);               \
+  }
+#define VELTRIX_AST_DEFINE_INTERNAL_strip(T) \
+  void detail::InternalRelations<T>::strip(T& x) { ::veltrix::compiler::core::detail::Family::strip(x); }
+
+#define VELTRIX_AST_DEFINE_INTERNAL(r, T, relation) BOOST_PP_CAT(VELTRIX_AST_DEFINE_INTERNAL_, relation)(T)
+#define VELTRIX_AST_DEFINE_INTERNAL_RELATIONS(T, ...) \
+  BOOST_PP_SEQ_FOR_EACH(VELTRIX_AST_DEFINE_INTERNAL, T, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) static_assert(true)
+#define VELTRIX_AST_DEFINE_INTERNAL_FAMILY(T) \
+  VELTRIX_AST_DEFINE_INTERNAL_RELATIONS(T, compare, equal, hash, digest, equal_ignore_annotation, strip)

@@ -13,6 +13,20 @@
 // the text, whatever the nesting. The public printers (to_string, the
 // string() members) make the buffer and return it.
 
+namespace veltrix::compiler::core {
+
+class AnnotationsBlock;
+class ClassInitializer;
+class DeclarationBlock;
+class DeclarationItem;
+class IdParenIds;
+class ImportStmt;
+class MemberAnnotation;
+class Name;
+class ObjectArrayElementDecl;
+
+}  // namespace veltrix::compiler::core
+
 namespace veltrix::compiler::core::detail {
 
 // The text of to_string(expr, context): the output function first.
@@ -33,6 +47,26 @@ void append(std::u16string& out, kerv::core::tmpl::Expressions<IdValueIndices> c
 void append(std::u16string& out, ValueRefTail const& tail, ToStringContext const& context);
 void append(std::u16string& out, IdListValuePair const& declaration, ToStringContext const& context);
 void append(std::u16string& out, ElseifBranch const& branch, ToStringContext const& context);
+// The identifier's text, not mapped.
+void append(std::u16string& out, Ident const& id);
+// name = value, the value under a default context.
+void append(std::u16string& out, IdentValuePair const& pair);
+// "(" the pairs joined by ", " ")", or nothing for none.
+void append_attributes(std::u16string& out, kerv::core::tmpl::Expressions<IdentValuePair> const& pairs);
+
+// The structure of a model, as the classes' string() members write it.
+void append(std::u16string& out, Name const& name);
+void append(std::u16string& out, ImportStmt const& import, unsigned long indent);
+void append(std::u16string& out, ClassInitializer const& initializer);
+void append(std::u16string& out, MemberAnnotation const& annotation, unsigned long indent);
+void append(std::u16string& out, IdParenIds const& element);
+void append(std::u16string& out, ObjectArrayElementDecl const& element, ToStringContext const& context);
+void append(std::u16string& out, DeclarationItem const& item, ToStringContext const& context);
+
+// Blocks, in the frame of detail/BlockText.hpp: the keyword line at `indent`
+// blanks, each level inside `step` blanks deeper.
+void append(std::u16string& out, AnnotationsBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, DeclarationBlock const& block, unsigned long indent, unsigned long step);
 
 // What the default unit-expression function writes: {expr, 'unit'}, the
 // expression under the context itself.
@@ -45,6 +79,12 @@ inline void append_indent(std::u16string& out, ToStringContext const& context) {
 }
 inline void append_leading_indent(std::u16string& out, ToStringContext const& context) {
   if (!context.asRValue()) append_indent(out, context);
+}
+// The expression in right-value form: under the context when it asks for
+// that form, else under a copy that does (made only then).
+inline void append_rvalue(std::u16string& out, Expr const& expr, ToStringContext const& context) {
+  if (context.asRValue()) return append(out, expr, context);
+  append(out, expr, context.rvalue());
 }
 
 // What append writes for the arguments, as a string of its own.

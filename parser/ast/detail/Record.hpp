@@ -101,6 +101,11 @@ struct NodeAccess {
   static auto const& fields(ValueNode<T, Fields...> const& node) noexcept {
     return node.fields();
   }
+  // The compared fields of a node that keeps them in shared data of its
+  // own.
+  template <class T>
+  requires requires { typename T::SharedFields; }
+  static typename T::SharedFields const& fields(T const& node) noexcept { return node.fields(); }
   // The field called `Name` of a node of either form.
   template <FieldName Name, class Node>
   static auto const& field(Node const& node) noexcept {

@@ -7,14 +7,12 @@
 #include <veltrix/compiler/core/parser/ast/Family.hpp>
 
 #include "AstHelpers.hpp"
+#include "DigestHelpers.hpp"
 
 namespace ast_test {
 namespace {
 
 constexpr std::uint64_t absent = ~std::uint64_t{0};
-
-// The hash of an identifier record: its text hash, then the ignored range.
-std::uint64_t ident_hash(char const* text) { return qdf::hash_fold(0, qdf::NbId(text).hash(), 0); }
 
 // The hash of the plain variable `text`: identifier, empty path, no tail,
 // range.
@@ -76,36 +74,6 @@ TEST(FamilyHash, IgnoresRangesAndConvertedFrom) {
   EXPECT_EQ(hash_value(converted), hash_value(valueRef("r")));
   EXPECT_TRUE(converted == valueRef("r"));
 }
-
-// Records every call of the sink as one string of bytes.
-struct Recorder {
-  std::vector<std::string> calls;
-  qdf::DigestSink sink() {
-    return [this](char const* bytes, unsigned long count) { calls.emplace_back(bytes, count); };
-  }
-};
-
-template <class T>
-std::vector<std::string> digest_of(T const& value) {
-  Recorder recorder;
-  qdf::DigestSink sink = recorder.sink();
-  incorporate_data(sink, value);
-  return recorder.calls;
-}
-
-std::string word(std::uint64_t value) {
-  std::string bytes(8, '\0');
-  for (int i = 7; i >= 0; --i, value >>= 8) bytes[static_cast<std::size_t>(i)] = static_cast<char>(value & 0xff);
-  return bytes;
-}
-
-std::string bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int const v : values) out += static_cast<char>(v);
-  return out;
-}
-
-using Calls = std::vector<std::string>;
 
 TEST(FamilyDigest, ImagesCallByCall) {
   EXPECT_EQ(digest_of(number("12")), (Calls{word(2), "12"}));

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <latch>
 #include <string>
-#include <thread>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/Kind.hpp>
 #include <veltrix/compiler/core/parser/parse/TokenId.hpp>
+
+#include "support/Together.hpp"
 
 namespace veltrix::compiler::core {
 namespace {
@@ -57,22 +57,10 @@ Answers gather(unsigned seed) {
 }
 
 TEST(KindAndTokenIdFirstUse, EightThreadsStartingTogetherAgree) {
-  constexpr unsigned thread_count = 8;
-  std::latch start(thread_count);
-  std::vector<Answers> answers(thread_count);
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < thread_count; ++t) {
-    threads.emplace_back([&, t] {
-      start.arrive_and_wait();
-      answers[t] = gather(t);
-    });
-  }
-  for (auto& thread : threads) {
-    thread.join();
-  }
+  std::vector<Answers> const answers = ::test_support::gathered_together(8, gather);
   ASSERT_EQ(answers[0].words.size(), 52u);
   EXPECT_EQ(answers[0].conversions.size(), kind_count);
-  for (unsigned t = 1; t < thread_count; ++t) {
+  for (unsigned t = 1; t < answers.size(); ++t) {
     EXPECT_EQ(answers[t], answers[0]) << "thread " << t;
   }
   EXPECT_EQ(gather(0), answers[0]);

@@ -2,6 +2,8 @@
 
 #include <qdf/Compare.hpp>
 #include <qdf/NbIdPath.hpp>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,25 @@ TEST(NbIdPath, JoinsWithDotsAndChecksItsLength) {
   EXPECT_TRUE(one.sameObject(qdf::NbIdPath(path)));
   EXPECT_EQ(one, qdf::NbIdPath(std::vector<NbId>{NbId("a"), NbId("b")}));
   EXPECT_FALSE(one == qdf::NbIdPath(NbId("a")));
+}
+
+TEST(NbIdPath, ParsesDottedTextPieceByPiece) {
+  using qdf::detail::parse_ids;
+  struct Case {
+    std::string_view text;
+    std::vector<NbId> ids;
+  };
+  Case const cases[] = {
+      {"", {}},
+      {"a", {NbId("a")}},
+      {"a.b.C", {NbId("a"), NbId("b"), NbId("C")}},
+      {"end.x_1", {NbId("end"), NbId("x_1")}},
+      // Only `size` bytes count.
+      {std::string_view("p.q.r", 3), {NbId("p"), NbId("q")}},
+  };
+  for (auto const& c : cases) EXPECT_EQ(parse_ids(c.text.data(), c.text.size()), c.ids) << c.text;
+  for (std::string_view bad : {".", "a.", ".a", "a..b", "a.1b", "a b", "a.b-c"})
+    EXPECT_THROW(parse_ids(bad.data(), bad.size()), qdf::InvalidNbId) << bad;
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ std::ostream& operator<<(std::ostream& out, BasicNbIdPath<MinLength> const& path
 
 using NbIdPath = BasicNbIdPath<1>;
 
+namespace detail {
+
+// The identifiers of a dotted text ("a.b.c"), each piece checked by
+// NbIdCheck, whose InvalidNbId passes out (an empty piece, as in "a..b", is
+// no identifier). The empty text gives none.
+std::vector<NbId> parse_ids(char const* text, std::size_t size);
+
+}  // namespace detail
+
 }  // namespace qdf
 
 #pragma GCC visibility pop

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The frame of every block's text, written into the shared buffer:
+//
+//   <indent blanks><keyword line>\n
+//   <element><separator>          for each element, in order
+//   <indent blanks>end
+//
+// Nothing follows "end": the printer of the enclosing block, section or body
+// writes what separates it from the next. Each element writes its own
+// indentation, most of them one step deeper than the keyword line.
+
+namespace veltrix::compiler::core::detail {
+
+inline void append_blanks(std::u16string& out, unsigned long count) { out.append(count, u' '); }
+
+// `indent` blanks and `keyword`: the start of the keyword line, which the
+// caller may continue and then ends with "\n".
+inline void open_block(std::u16string& out, unsigned long indent, std::u16string_view keyword) {
+  append_blanks(out, indent);
+  out += keyword;
+}
+
+// Each element as `element(out, item)` writes it, followed by `separator`.
+template <class Items, class Element>
+void append_elements(std::u16string& out, Items const& items, std::u16string_view separator, Element&& element) {
+  for (auto const& item : items) {
+    element(out, item);
+    out += separator;
+  }
+}
+
+// `indent` blanks and "end".
+inline void close_block(std::u16string& out, unsigned long indent) {
+  append_blanks(out, indent);
+  out += u"end";
+}
+
+}  // namespace veltrix::compiler::core::detail
