@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <vector>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 
@@ -13,25 +14,38 @@ ParseTree const& part(ParseTree const& tree, std::size_t i) {
   return tree.child(i);
 }
 
-// Appends the identifiers spelled at the start of `tree`; true when the whole
-// tree is a dotted name, so that a caller may go on after it.
-bool collect_dot_path(ParseTree const& tree, std::vector<qdf::NbId>& ids) {
-  if (tree.isTerminalType(TokenId::ID)) {
-    ids.push_back(qdf::detail::NbIdCheck::make(tree.token().text().view()));
-    return true;
-  }
-  if (tree.isNonTerminalType(NonTerminal::Dot))
-    return collect_dot_path(part(tree, 0), ids) && collect_dot_path(part(tree, 2), ids);
-  // A subscript ends the name: "a.b(1).c" spells a.b.
-  if (tree.isNonTerminalType(NonTerminal::Subsref)) collect_dot_path(part(tree, 0), ids);
-  return false;
-}
+// What is left to read, the next part last: a tree, or the right part of a
+// Dot whose left part has been read.
+struct Pending {
+  ParseTree const* tree;
+  bool rightPart;
+};
 
 }  // namespace
 
+// The identifiers spelled at the start of the tree: a Dot spells its left
+// part, then, when that is a whole dotted name, its right part; a subscript
+// ends the name after what its subscripted part spells ("a.b(1).c" spells
+// a.b); anything else ends it. A work list in place of recursion: a name of
+// many parts is a chain of as many nested Dot nodes.
 qdf::BasicNbIdPath<0> dot_path(ParseTree const& tree) {
   std::vector<qdf::NbId> ids;
-  collect_dot_path(tree, ids);
+  std::vector<Pending> pending{{&tree, false}};
+  while (!pending.empty()) {
+    Pending const next = pending.back();
+    pending.pop_back();
+    ParseTree const& t = next.rightPart ? part(*next.tree, 2) : *next.tree;
+    if (t.isTerminalType(TokenId::ID)) {
+      ids.push_back(qdf::detail::NbIdCheck::make(t.token().text().view()));
+    } else if (t.isNonTerminalType(NonTerminal::Dot)) {
+      pending.push_back({&t, true});
+      pending.push_back({&part(t, 0), false});
+    } else if (t.isNonTerminalType(NonTerminal::Subsref)) {
+      pending = {{&part(t, 0), false}};
+    } else {
+      break;
+    }
+  }
   return qdf::BasicNbIdPath<0>(std::move(ids));
 }
 

@@ -4,9 +4,6 @@
 #include <cassert>
 #include <limits>
 #include <new>
-#include <ostream>
-#include <qdf/Compare.hpp>
-#include <qdf/Hash.hpp>
 #include <stdexcept>
 #include <veltrix/compiler/core/parser/parse/detail/NodePool.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/NonTerminalData.hpp>
@@ -103,59 +100,6 @@ ParseTree const& NonTerminalData::child(size_t i) const {
 
 ParseTree NonTerminalData::trim(size_t n) const {
   return copy(code_, children().first(count_ - std::min<size_t>(n, count_)));
-}
-
-void NonTerminalData::visit(ParseTreeVisitor& visitor) const {
-  for (ParseTree const& child : children()) child.visit(visitor);
-}
-
-Token const* NonTerminalData::left() const {
-  for (ParseTree const& child : children())
-    if (Token const* token = child.left()) return token;
-  return nullptr;
-}
-
-Token const* NonTerminalData::right() const {
-  for (auto child = children().rbegin(); child != children().rend(); ++child)
-    if (Token const* token = child->right()) return token;
-  return nullptr;
-}
-
-void NonTerminalData::out(std::ostream& os, size_t indent) const {
-  outIndent(os, indent);
-  os << code_ << '\n' << std::flush;
-  for (ParseTree const& child : children()) child.out(os, indent + 1);
-}
-
-std::uint64_t NonTerminalData::hash() const {
-  std::uint64_t children = 0;
-  for (ParseTree const& child : this->children()) qdf::hash_combine(children, hash_value(child));
-  return qdf::hash_fold(0, static_cast<std::int64_t>(code_), children);
-}
-
-void NonTerminalData::incorporate_data(qdf::DigestSink& sink) const {
-  qdf::digest_be32(sink, static_cast<std::uint32_t>(code_));
-  for (ParseTree const& child : children()) core::incorporate_data(sink, child);
-}
-
-void NonTerminalData::strip_annotation_inplace() {
-  ParseTree* const children = first();
-  for (std::uint32_t i = 0; i < count_; ++i) core::strip_annotation_inplace(children[i]);
-}
-
-bool NonTerminalData::equalNode(NonTerminalData const& other) const {
-  if (code_ != other.code_ || count_ != other.count_) return false;
-  for (size_t i = 0; i < count_; ++i)
-    if (!child(i).equal(other.child(i))) return false;
-  return true;
-}
-
-int NonTerminalData::compareNode(NonTerminalData const& other) const {
-  if (code_ != other.code_) return qdf::three_way(code_, other.code_);
-  size_t const common = std::min(count_, other.count_);
-  for (size_t i = 0; i < common; ++i)
-    if (int const order = core::compare(child(i), other.child(i)); order != qdf::compare_equal) return order;
-  return qdf::three_way(count_, other.count_);
 }
 
 }  // namespace veltrix::compiler::core

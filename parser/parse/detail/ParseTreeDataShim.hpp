@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <ostream>
@@ -32,9 +34,21 @@ class ParseTreeDataShim : public ParseTreeData {
  protected:
   ParseTreeDataShim() = default;
 
-  // The prefix of every line of the text form.
+  // The prefix of every line of the text form: "  " `indent` times, then
+  // "* ". The nodes of a long chain stand deep, so the blanks after the
+  // first pair go in blocks.
   static void outIndent(std::ostream& os, size_t indent) {
-    for (size_t i = 0; i < indent; ++i) os << "  ";
+    static constexpr auto blanks = [] {
+      std::array<char, 65536> text{};
+      text.fill(' ');
+      return text;
+    }();
+    if (indent > 0) os << "  ";
+    for (std::size_t rest = indent > 0 ? 2 * (indent - 1) : 0; rest > 0;) {
+      std::size_t const n = std::min(rest, blanks.size());
+      os.write(blanks.data(), static_cast<std::streamsize>(n));
+      rest -= n;
+    }
     os << "* ";
   }
 
