@@ -95,6 +95,11 @@ VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, ParenthesisDepth, std::u16string);
 VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, DeepNestFcns, std::u16string);
 VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, DeepStatements, std::u16string);
 VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, DeepBlockComments, std::u16string);
+// Nesting beyond Parser::max_nesting that is no statement and no function
+// (sections, if- and let-expressions, prefix operators, anonymous
+// functions), located at the opener of the first level beyond it. DeepStatements
+// and DeepNestFcns answer the same for statements and functions.
+VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, NestingTooDeep, std::u16string);
 // Tokens inside equations.
 VELTRIX_CORE_DIAGNOSTIC(ParseMsgID, IllegalEquationOperator, std::u16string);
 // Second argument: the keyword as written.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <qdf/AsciiString.hpp>
@@ -19,6 +20,20 @@ class Token;
 class VELTRIX_CORE_API Parser {
  public:
   using TokenListener = std::function<void(Token const&)>;
+
+  // The deepest nesting the parser accepts, so that every tree it returns
+  // can be walked by recursion on the default stack in every build. Counted
+  // together along any path of the text: statement blocks (if, for, while,
+  // switch, try), conditional and for sections of a model, if- and
+  // let-expressions, prefix operators (+, - and ~ before an operand, an
+  // exponent's sign among them) and anonymous functions; function
+  // definitions are counted on their own. Deeper text is refused, located
+  // at the opener of the first level beyond the limit: DeepStatements when
+  // that is a statement, DeepNestFcns for a function, NestingTooDeep for the
+  // rest. Brackets are limited to 32 by the scanner; chains (sums, products,
+  // dotted names, postfix operators, lists) are not nesting and are bounded
+  // only by memory.
+  static constexpr std::size_t max_nesting = 1000;
 
   explicit Parser(qdf::FileBuffer<char16_t, qdf::FileBufferDisplay<char16_t>> buffer);
   // The text's characters become the UTF-16 source; tokens carry `name`.

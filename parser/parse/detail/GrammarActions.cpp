@@ -1,4 +1,5 @@
 #include <cassert>
+#include <cstddef>
 #include <optional>
 #include <tk/filesystem.hpp>
 #include <utility>
@@ -86,7 +87,12 @@ bool nameDiffersFromFile(ParseTree const& name) {
 
 void acceptFile(ParserImpl& impl, ParseTree root) { impl.result = std::move(root); }
 
-void enterFunction(ParserImpl& impl) { ++impl.openFunctionDepth; }
+ParseTree enterFunction(ParserImpl& impl, ParseTree keyword) {
+  if (static_cast<std::size_t>(impl.openFunctionDepth) >= Parser::max_nesting)
+    raiseAt<diag::DeepNestFcns>(impl, keyword);
+  ++impl.openFunctionDepth;
+  return keyword;
+}
 
 ParseTree openFunction(ParseTree keyword, ParseTree const& outputs, ParseTree inputs, ParseTree separator,
                        ParseTree body) {

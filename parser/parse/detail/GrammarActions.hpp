@@ -83,8 +83,10 @@ void warnIfNameDiffersFromFile(ParseTree const& name) {
 // File: every form: the root becomes the parse result.
 void acceptFile(ParserImpl& impl, ParseTree root);
 
-// Function: FUNCTION_TOKEN: one more function open.
-void enterFunction(ParserImpl& impl);
+// Function: FUNCTION_TOKEN: one more function open, the keyword kept; more
+// than Parser::max_nesting open at once are refused (DeepNestFcns at the
+// keyword).
+ParseTree enterFunction(ParserImpl& impl, ParseTree keyword);
 // OpenFunction: Function FormalOutputs Empt FormalInputs (Sep Stmts | Empt
 // Empt): the name, the last child of the output part, becomes a child of its
 // own.

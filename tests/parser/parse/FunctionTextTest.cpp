@@ -242,13 +242,16 @@ TEST(FunctionTextDepth, ASumOfAMillionTerms) {
   EXPECT_EQ(narrow(text), expected);
 }
 
-constexpr int nesting = 1000;
+constexpr std::size_t nesting = Parser::max_nesting;
 
+// The parser counts statements and prefix operators together: three of
+// these levels are the signs inside.
 TEST(FunctionTextDepth, StatementsNestedToTheLimit) {
   std::string setup = "function setup\n";
-  for (int i = 0; i < nesting; ++i) setup += i % 3 == 0 ? "if a\n" : i % 3 == 1 ? "for k = 1:2\n" : "while b\n";
+  for (std::size_t i = 0; i < nesting - 3; ++i)
+    setup += i % 3 == 0 ? "if a\n" : i % 3 == 1 ? "for k = 1:2\n" : "while b\n";
   setup += "x = -(-(-y));\n";
-  for (int i = 0; i < nesting; ++i) setup += "end\n";
+  for (std::size_t i = 0; i < nesting - 3; ++i) setup += "end\n";
   expect_round_trip(setup_of(parse_text(in_component(setup + "end"))));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <qdf/FileBuffer.hpp>
@@ -78,22 +79,25 @@ inline qdf::NbIdPath dotted(std::vector<char const*> const& names) {
 inline std::string text_of(Expr const& expr) { return tk::i18n::to_string(to_string(expr)); }
 
 // Forms that the builder and the walks after it follow by recursion, each
-// nested `depth` deep (brackets of any kind nest 32 deep at most, so these
-// use none).
+// nested `depth` levels deep as the parser counts them, all kinds together:
+// a step that opens `levels` of them repeats depth / levels times, at least
+// once (brackets of any kind nest 32 deep at most, so these use none).
 inline std::vector<std::string> deeply_nested_forms(std::size_t depth) {
-  auto nested = [depth](std::string const& open, std::string const& inner, std::string const& close) {
+  auto nested = [depth](std::string const& open, std::size_t levels, std::string const& inner,
+                        std::string const& close) {
+    std::size_t const steps = std::max<std::size_t>(1, depth / levels);
     std::string text;
-    for (std::size_t i = 0; i < depth; ++i) text += open;
+    for (std::size_t i = 0; i < steps; ++i) text += open;
     text += inner;
-    for (std::size_t i = 0; i < depth; ++i) text += close;
+    for (std::size_t i = 0; i < steps; ++i) text += close;
     return text;
   };
-  return {nested("if c, ", "x", " else y end"),
-          nested("let z = 1 in ", "z", " end"),
-          nested("if c, let z = -", "z", " in z end else y end"),
-          nested("a ^ -", "b", ""),
-          nested("- ~", "x", ""),
-          nested("x + -", "y.der", "")};
+  return {nested("if c, ", 1, "x", " else y end"),
+          nested("let z = 1 in ", 1, "z", " end"),
+          nested("if c, let z = -", 3, "z", " in z end else y end"),
+          nested("a ^ -", 1, "b", ""),
+          nested("- ~", 2, "x", ""),
+          nested("x + -", 1, "y.der", "")};
 }
 
 // Where a line and column of the equations text (both from 0) are in the

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <qdf/Compare.hpp>
+#include <qdf/LocationException.hpp>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTreeVisitor.hpp>
+#include <veltrix/compiler/core/parser/parse/Parser.hpp>
+
+#include "parser/parse/GrammarHelpers.hpp"
+#include "support/DepthShapes.hpp"
+
+// Every shape of deep text at the largest size the parser takes, through
+// every walk of the parse tree, and one level beyond the limit refused. The
+// sanitizer builds run it too, where frames are larger.
+namespace veltrix::compiler::core {
+
+namespace test_support {
+// Test names and failures show a shape by its name.
+void PrintTo(DepthShape const& shape, std::ostream* out) { *out << shape.name; }
+}  // namespace test_support
+
+namespace {
+
+using test_support::DeepText;
+using test_support::DepthShape;
+using test_support::parse_failure;
+using test_support::parse_text;
+using test_support::stop_of;
+
+// What a walk writes, counted, never kept: the text form of a chain of n
+// links holds about n^2 blanks of indentation, written in large blocks. The
+// short pieces (names, tokens, line ends) are hashed as well.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::uint64_t bytes = 0;
+  std::uint64_t lines = 0;
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      char const byte = traits_type::to_char_type(c);
+      xsputn(&byte, 1);
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(char const* data, std::streamsize size) override {
+    bytes += static_cast<std::uint64_t>(size);
+    if (size > 64) return size;
+    for (std::streamsize i = 0; i < size; ++i) {
+      hash = (hash ^ static_cast<unsigned char>(data[i])) * 0x100000001b3ULL;
+      lines += data[i] == '\n';
+    }
+    return size;
+  }
+};
+
+struct TextForm {
+  std::uint64_t bytes, lines, hash;
+  friend bool operator==(TextForm const&, TextForm const&) = default;
+};
+
+TextForm text_form(ParseTree const& tree) {
+  CountingBuffer buffer;
+  std::ostream out(&buffer);
+  tree.out(out, 0);
+  return {buffer.bytes, buffer.lines, buffer.hash};
+}
+
+std::uint64_t image_hash(ParseTree const& tree) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  qdf::DigestSink sink = [&hash](char const* data, unsigned long size) {
+    for (unsigned long i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(data[i])) * 0x100000001b3ULL;
+  };
+  incorporate_data(sink, tree);
+  return hash;
+}
+
+struct Tokens : ParseTreeVisitor {
+  bool wants(TokenId::Value) override { return true; }
+  void visit(Token const& token) override {
+    ++count;
+    last = &token;
+  }
+  std::size_t count = 0;
+  Token const* last = nullptr;
+};
+
+// Two trees of one text, parsed apart, through every walk: they visit,
+// print, hash, digest and roll alike, are equal and compare equal; a copy
+// stripped of its locations stays equal but no longer compares equal; and
+// both are released, by going out of scope.
+void expect_every_walk(std::string const& text) {
+  ParseTree const tree = parse_text(text);
+  ParseTree const again = parse_text(text);
+  ASSERT_TRUE(tree.isNonTerminalType(NonTerminal::FileGoal));
+
+  Tokens first, second;
+  tree.visit(first);
+  again.visit(second);
+  EXPECT_EQ(first.count, second.count);
+  ASSERT_NE(tree.right(), nullptr);
+  EXPECT_EQ(first.last, tree.right());
+  EXPECT_EQ(tree.left()->location(), tree.location());
+
+  TextForm const form = text_form(tree);
+  EXPECT_EQ(form, text_form(again));
+  EXPECT_GE(form.lines, first.count);
+
+  EXPECT_EQ(hash_value(tree), hash_value(again));
+  EXPECT_EQ(image_hash(tree), image_hash(again));
+  EXPECT_TRUE(tree.equal(again));
+  EXPECT_EQ(compare(tree, again), qdf::compare_equal);
+  EXPECT_TRUE(tree.roll().equal(tree));
+
+  ParseTree stripped = again;
+  strip_annotation_inplace(stripped);
+  EXPECT_TRUE(stripped.equal(tree));
+  EXPECT_NE(compare(stripped, tree), qdf::compare_equal);
+  EXPECT_NE(hash_value(stripped), hash_value(tree));
+  EXPECT_EQ(compare(again, tree), qdf::compare_equal) << "stripping a copy changed the tree it shared";
+}
+
+std::vector<DepthShape> shapes(bool limited) {
+  std::vector<DepthShape> found;
+  for (DepthShape const& shape : test_support::depth_shapes())
+    if (shape.limited == limited) found.push_back(shape);
+  return found;
+}
+
+std::string test_name(testing::TestParamInfo<DepthShape> const& info) {
+  std::string name;
+  for (char c : std::string_view(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+class DepthChain : public testing::TestWithParam<DepthShape> {};
+class DepthNesting : public testing::TestWithParam<DepthShape> {};
+
+// As long as the chains that once overflowed the stack of every walk (a sum
+// of 200,000 terms did).
+TEST_P(DepthChain, TheLongChainGoesThroughEveryWalk) { expect_every_walk(GetParam().make(200000).text); }
+
+TEST_P(DepthNesting, TheLimitGoesThroughEveryWalk) { expect_every_walk(GetParam().make(Parser::max_nesting).text); }
+
+TEST_P(DepthNesting, OneLevelBeyondTheLimitIsRefusedWhereItGoesTooDeep) {
+  DepthShape const& shape = GetParam();
+  DeepText const text = shape.make(Parser::max_nesting + 1);
+  std::optional<qdf::LocationException> const failure = parse_failure(text.text);
+  ASSERT_TRUE(failure.has_value());
+  test_support::Place const deepest = text.openers[Parser::max_nesting];
+  EXPECT_EQ(stop_of(*failure), (test_support::Stop{shape.refusal, deepest.line, deepest.column}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, DepthChain, testing::ValuesIn(shapes(false)), test_name);
+INSTANTIATE_TEST_SUITE_P(EveryShape, DepthNesting, testing::ValuesIn(shapes(true)), test_name);
+
+// Function definitions nest only to be refused as nested functions; more than
+// the limit open at once are refused at the keyword of the first beyond it.
+TEST(DepthTable, FunctionsOpenBeyondTheLimitAreRefusedAtTheKeyword) {
+  auto const functions = [](std::size_t open) {
+    std::string text = "component M\n";
+    for (std::size_t i = 0; i < open; ++i) text += "function f\n";
+    return text + "x = 1;\nend\n";
+  };
+  std::optional<qdf::LocationException> const beyond = parse_failure(functions(Parser::max_nesting + 1));
+  ASSERT_TRUE(beyond.has_value());
+  EXPECT_EQ(stop_of(*beyond), (test_support::Stop{"DeepNestFcns", Parser::max_nesting + 2, 1}));
+  std::optional<qdf::LocationException> const at = parse_failure(functions(Parser::max_nesting));
+  ASSERT_TRUE(at.has_value());
+  EXPECT_NE(stop_of(*at).name, "DeepNestFcns");
+}
+
+TEST(DepthTable, ASumOfAMillionTermsGoesThroughEveryWalk) { expect_every_walk(test_support::long_sum(1000000)); }
+
+}  // namespace
+}  // namespace veltrix::compiler::core
