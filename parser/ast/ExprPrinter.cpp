@@ -431,7 +431,7 @@ class OperatorPrinter {
   // The pieces of `op`, pushed last first.
   void push(OpExpr const& op) {
     char16_t const* const symbol = op_expr_type_strings[detail::checked_operator_row(op.opType())];
-    auto const write = [this](std::initializer_list<Piece> pieces) {
+    auto const write = [&](std::initializer_list<Piece> pieces) {
       pieces_.insert(pieces_.end(), std::rbegin(pieces), std::rend(pieces));
     };
     switch (op.opType()) {

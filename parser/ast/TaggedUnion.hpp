@@ -53,7 +53,7 @@ class TaggedUnion {
   }
 
   TaggedUnion(TaggedUnion const& other) : index_(other.index_) {
-    other.dispatch("bad visit", [this](auto const& held) { construct(held); });
+    other.dispatch("bad visit", [&](auto const& held) { construct(held); });
   }
   TaggedUnion(TaggedUnion&& other) noexcept : index_(other.index_) { moveFrom(other); }
   // The argument is this union's own copy: its alternative is moved in and
@@ -118,7 +118,7 @@ class TaggedUnion {
   static_assert((std::is_nothrow_move_constructible_v<Alternatives> && ...));
   void moveFrom(TaggedUnion& other) noexcept {
     if (other.index_ < alternative_count)
-      other.dispatch("invalid visit", [this](auto& held) noexcept { construct(std::move(held)); });
+      other.dispatch("invalid visit", [&](auto& held) noexcept { construct(std::move(held)); });
   }
 
   void destroy() noexcept {

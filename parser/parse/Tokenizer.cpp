@@ -31,14 +31,6 @@ constexpr std::array<bool, 128> word_chars = [] {
 
 constexpr bool is_word_char(char16_t c) { return c < 128 && word_chars[c]; }
 
-// Whether one of the four UTF-16 units in `units` lies in 8 to 15, the block
-// that holds the line ends: each such unit masked to its block is 8, so the
-// lanes of the difference from 8 are zero just there.
-constexpr bool has_unit_near_line_end(std::uint64_t units) {
-  std::uint64_t const lanes = (units & 0xFFF8FFF8FFF8FFF8ULL) ^ 0x0008000800080008ULL;
-  return ((lanes - 0x0001000100010001ULL) & ~lanes & 0x8000800080008000ULL) != 0;
-}
-
 constexpr bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 constexpr bool is_blank(char16_t c) { return c == u' ' || c == u'\t'; }

@@ -739,7 +739,7 @@ struct Family {
     // Pushes the steps of the fields, unless the pair answers at once.
     Result open(T const& a, T const& b) {
       if (Result known = Relation::agreeing; Relation::atOnce(a, b, known)) return known;
-      eachFieldBackwards<T>([this](auto const& x, auto const& y) { push(x, y); }, NodeAccess::fields(a),
+      eachFieldBackwards<T>([&](auto const& x, auto const& y) { push(x, y); }, NodeAccess::fields(a),
                             NodeAccess::fields(b));
       return Relation::agreeing;
     }
@@ -879,7 +879,7 @@ struct Family {
     }
 
     void open(T const& x) {
-      eachFieldBackwards<T>([this](auto const& field) { push(field); }, NodeAccess::fields(x));
+      eachFieldBackwards<T>([&](auto const& field) { push(field); }, NodeAccess::fields(x));
     }
 
     template <class F>
@@ -942,7 +942,7 @@ struct Family {
     }
 
     void open(T& x) {
-      eachFieldBackwards<T>([this](auto& field) { push(field); }, exclusiveFieldsUnhashed(x));
+      eachFieldBackwards<T>([&](auto& field) { push(field); }, exclusiveFieldsUnhashed(x));
     }
 
     template <class F>

@@ -125,7 +125,7 @@ class Depot {
     try {
       chunks_.push_back(chunk);
     } catch (...) {
-      ::operator delete(chunk, chunk_bytes);
+      ::operator delete(chunk);
       throw;
     }
     return {chunk, chunk_bytes};
@@ -270,7 +270,7 @@ void* allocate(std::size_t bytes) {
 void deallocate(void* block, std::size_t bytes) noexcept {
   Cache& own = cache;
   if (bytes > max_pooled) {
-    ::operator delete(block, bytes);
+    ::operator delete(block);
     own.inUse -= static_cast<std::int64_t>(bytes);
     return;
   }
