@@ -2,8 +2,10 @@
 
 #include <string>
 #include <vector>
+#include <veltrix/compiler/core/parser/ast/BranchBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EntryBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/ToStringContext.hpp>
 
 #include "BlockHelpers.hpp"
 
@@ -16,7 +18,17 @@ struct PrintedCase {
   std::u16string expected;
 };
 
+// Every identifier x as m.x.
+ToStringContext mapping() {
+  ToStringContext c;
+  c.mapIdentifierFcn([](qdf::NbId const& id) { return qdf::NbIdPath({qdf::NbId("m"), id}); });
+  return c;
+}
+
+Through a_p_to_star() { return Through(through_variable("i"), member("a", "p"), ThroughLeaf(), qdf::Location()); }
+
 TEST(BlockText, PrintedForms) {
+  ToStringContext const plain;
   PrintedCase const cases[] = {
       {"empty equations", EquationBlock({}, {}, at(1, 0)).string(0, 2), u"equations \nend"},
       {"equations with attributes",
@@ -26,6 +38,15 @@ TEST(BlockText, PrintedForms) {
        u"  equations \n    x == 1;\n    assert(y > 0);\n  end"},
       {"entry", EntryBlock({pair("x", "1")}, qdf::Range()).string(2, 2), u"  entry\n    x = 1;\n  end"},
       {"empty entry", EntryBlock({}, qdf::Range()).string(0, 2), u"entry\nend"},
+
+      {"through", a_p_to_star().string(plain), u"i : a.p -> *"},
+      {"value-reference end", Through(through_variable("i"), valueRef("r"), star(), qdf::Location()).string(plain),
+       u"i : internal_value_ref__(r) -> *"},
+      {"through, mapped",
+       Through(through_variable("i"), member("a", "p"), member("b", "q"), qdf::Location()).string(mapping()),
+       u"m.i : m.a.p -> m.b.q"},
+      {"branches", BranchBlock({a_p_to_star()}, qdf::Location()).string(2, 2), u"  branches\n    i : a.p -> *;\n  end"},
+      {"empty branches", BranchBlock({}, qdf::Location()).string(0, 2), u"branches\nend"},
   };
   for (PrintedCase const& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
 }
