@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 #include <veltrix/compiler/core/parser/ast/BranchBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/ConnectionBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EntryBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ToStringContext.hpp>
@@ -25,7 +27,19 @@ ToStringContext mapping() {
   return c;
 }
 
+// Statements, not right values, four blanks deep.
+ToStringContext statement_context() {
+  ToStringContext c;
+  c.asRValue(false);
+  c.indent(Indentation{4});
+  return c;
+}
+
 Through a_p_to_star() { return Through(through_variable("i"), member("a", "p"), ThroughLeaf(), qdf::Location()); }
+
+Connection connect(ConnectionFirstArg const& first, std::vector<ConnectionArg> const& others) {
+  return Connection(first, others, qdf::Location());
+}
 
 TEST(BlockText, PrintedForms) {
   ToStringContext const plain;
@@ -47,8 +61,37 @@ TEST(BlockText, PrintedForms) {
        u"m.i : m.a.p -> m.b.q"},
       {"branches", BranchBlock({a_p_to_star()}, qdf::Location()).string(2, 2), u"  branches\n    i : a.p -> *;\n  end"},
       {"empty branches", BranchBlock({}, qdf::Location()).string(0, 2), u"branches\nend"},
+
+      {"connection", connect(Expr(member("a", "p")), {member("b", "p")}).string(plain), u"connect(a.p,b.p)"},
+      {"three arguments", connect(Expr(member("a", "p")), {member("b", "p"), member("c", "p")}).string(plain),
+       u"connect(a.p,b.p,c.p)"},
+      {"star first", connect(star(), {member("c", "p")}).string(plain), u"connect(*,c.p)"},
+      {"object reference", connect(Expr(member("a", "p")), {objectRef("o")}).string(plain),
+       u"connect(a.p,internal_object_ref__(o))"},
+      {"connection, mapped", connect(Expr(member("a", "p")), {star(), member("b", "p")}).string(mapping()),
+       u"connect(m.a.p,*,m.b.p)"},
+      {"star argument as a statement", to_string(ConnectionArg(), statement_context()), u"    *"},
+      {"variable argument as a statement", to_string(ConnectionArg(member("a", "p")), statement_context()).substr(0, 4),
+       u"    "},
+      {"star first argument as a statement", to_string(ConnectionFirstArg(star()), statement_context()), u"    *"},
+      {"empty connections", ConnectionBlock({}, qdf::Location()).string(2, 2), u"  connections\n  end"},
+      {"connections",
+       ConnectionBlock({connect(Expr(member("a", "p")), {member("b", "p")}), connect(star(), {member("c", "p")})},
+                       qdf::Location())
+           .string(0, 3),
+       u"connections\n   connect(a.p,b.p);\n   connect(*,c.p);\nend"},
   };
   for (PrintedCase const& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
+}
+
+// Text outside ASCII shows that the stream gets UTF-8.
+TEST(BlockText, StreamsWriteUtf8) {
+  Expr const text = CharacterVectorLiteral(u"\u00e9", qdf::Range());
+  Variable const subscripted(ident("p"), IdSubsPath(), Arguments({Subscript(text)}, {}, qdf::Range()), qdf::Range());
+  std::ostringstream out;
+  out << ConnectionArg(subscripted) << ' ' << ConnectionFirstArg(text) << ' ' << ConnectionArg() << ' '
+      << ConnectionFirstArg(star());
+  EXPECT_EQ(out.str(), "p('\xc3\xa9') '\xc3\xa9' * *");
 }
 
 }  // namespace
