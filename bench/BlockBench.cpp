@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 #include <veltrix/compiler/core/parser/ast/ConnectionBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
 
 #include "MixedTerms.hpp"
+#include "SourceRate.hpp"
 
 namespace veltrix::compiler::core::bench {
 namespace {
@@ -46,8 +48,9 @@ Variable member(std::string const& component) {
                   qdf::Range());
 }
 
-// connect(a<i>.p, b<i>.p, *), a fresh block each time so that no hash is
-// cached yet.
+// connect(a<i>.p,b<i>.p,*), a fresh block each time so that no hash is
+// cached yet. The hashing rates are in bytes of the block's text, the
+// source it stands for.
 ConnectionBlock connections() {
   std::vector<Connection> statements;
   for (int i = 0; i < block_size; ++i) {
@@ -58,15 +61,19 @@ ConnectionBlock connections() {
   return ConnectionBlock(statements, qdf::Location());
 }
 
-// Every statement, its arguments and the block hashed for the first time.
+// Every statement, its arguments and the block hashed for the first time;
+// building and releasing the blocks is left out of the timing.
 void BM_ConnectionBlockHashFirstTime(benchmark::State& state) {
+  std::optional<ConnectionBlock> block;
   for (auto _ : state) {
     state.PauseTiming();
-    ConnectionBlock const block = connections();
+    block.reset();
+    block.emplace(connections());
     state.ResumeTiming();
-    benchmark::DoNotOptimize(hash_value(block));
+    benchmark::DoNotOptimize(hash_value(*block));
   }
   state.SetItemsProcessed(state.iterations() * block_size);
+  report_source_rate(state, block->string(0, 2).size());
 }
 BENCHMARK(BM_ConnectionBlockHashFirstTime)->Unit(benchmark::kMillisecond);
 
@@ -75,6 +82,7 @@ void BM_ConnectionBlockHashAgain(benchmark::State& state) {
   ConnectionBlock const block = connections();
   benchmark::DoNotOptimize(hash_value(block));
   for (auto _ : state) benchmark::DoNotOptimize(hash_value(block));
+  report_source_rate(state, block.string(0, 2).size());
 }
 BENCHMARK(BM_ConnectionBlockHashAgain);
 
