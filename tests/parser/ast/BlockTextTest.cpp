@@ -16,6 +16,11 @@
 namespace ast_test {
 namespace {
 
+// The record-form blocks and statements are handles of one pointer.
+static_assert(sizeof(EquationBlock) == sizeof(void*) && sizeof(Through) == sizeof(void*) &&
+              sizeof(BranchBlock) == sizeof(void*) && sizeof(Connection) == sizeof(void*) &&
+              sizeof(ConnectionBlock) == sizeof(void*));
+
 // How a printed form is read back inside a model: not at all (the builder
 // makes no such form there), as the block it is, or as the one statement
 // of a block.
