@@ -44,14 +44,17 @@ namespace detail {
 
 namespace {
 
+EqnItem const& item_of(EqnItem const& item) { return item; }
+EqnItem const& item_of(EqnItemHandle const& item) { return item.get(); }
+
 bool is_expr(EqnItemHandle const& item) { return item.get().id() == EqnItem::index_of<Expr>; }
 
-// The held alternatives of kind T, in order.
-template <class T>
-std::vector<T> alternatives_of(std::vector<EqnItemHandle> const& items) {
+// The held alternatives of kind T, in order, of items or of item handles.
+template <class T, class Item>
+std::vector<T> alternatives_of(std::vector<Item> const& items) {
   std::vector<T> found;
-  for (EqnItemHandle const& item : items)
-    if (item.get().id() == EqnItem::index_of<T>) found.push_back(item.get().get<T>());
+  for (Item const& entry : items)
+    if (EqnItem const& item = item_of(entry); item.id() == EqnItem::index_of<T>) found.push_back(item.get<T>());
   return found;
 }
 
@@ -69,8 +72,12 @@ unsigned long count_exprs(std::vector<EqnItemHandle> const& items) {
 }
 
 std::vector<Expr> exprs_of(std::vector<EqnItemHandle> const& items) { return alternatives_of<Expr>(items); }
+std::vector<Expr> exprs_of(std::vector<EqnItem> const& items) { return alternatives_of<Expr>(items); }
 
 std::vector<EqnAssertion> assertions_of(std::vector<EqnItemHandle> const& items) {
+  return alternatives_of<EqnAssertion>(items);
+}
+std::vector<EqnAssertion> assertions_of(std::vector<EqnItem> const& items) {
   return alternatives_of<EqnAssertion>(items);
 }
 

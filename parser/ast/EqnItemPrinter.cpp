@@ -2,6 +2,7 @@
 #include <tk/i18n.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/NarrowWriting.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Printing.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/ReservedName.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/TextAppend.hpp>
@@ -83,9 +84,7 @@ void detail::append(std::u16string& out, EqnItem const& item, ToStringContext co
 
 std::u16string to_string(EqnItem const& item, ToStringContext context) { return detail::printed(item, context); }
 
-std::ostream& operator<<(std::ostream& out, EqnItem const& item) {
-  return out << tk::i18n::to_string(to_string(item, ToStringContext()));
-}
+std::ostream& operator<<(std::ostream& out, EqnItem const& item) { return detail::write_narrow(out, item); }
 
 void detail::append(std::u16string& out, ElseifBranch const& branch, ToStringContext const& context) {
   bool const oneLine = context.indent().count == 0;

@@ -1,10 +1,10 @@
 #include <ostream>
 #include <qdf/Text.hpp>
 #include <set>
-#include <tk/i18n.hpp>
 #include <vald2/core/ValueText.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/NarrowWriting.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/OperatorRow.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Printing.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/TextAppend.hpp>
@@ -511,6 +511,6 @@ std::u16string to_string(Expr const& expr) { return to_string(expr, ToStringCont
 
 std::u16string to_user_string(Expr const& expr) { return to_string(expr, user_context()); }
 
-std::ostream& operator<<(std::ostream& out, Expr const& expr) { return out << tk::i18n::to_string(to_string(expr)); }
+std::ostream& operator<<(std::ostream& out, Expr const& expr) { return detail::write_narrow(out, expr); }
 
 }  // namespace veltrix::compiler::core

@@ -1,9 +1,8 @@
-#include <ostream>
-#include <tk/i18n.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
+#include <veltrix/compiler/core/parser/ast/detail/NarrowWriting.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Printing.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/TextAppend.hpp>
 
@@ -23,11 +22,6 @@ void append_path_text(std::u16string& out, Path const& path, ToStringContext con
     first = false;
     component(item);
   });
-}
-
-template <class Value>
-std::ostream& write_narrow(std::ostream& out, Value const& value) {
-  return out << tk::i18n::to_string(detail::printed(value, ToStringContext()));
 }
 
 Expr number_expr(std::uint64_t number) {
@@ -230,12 +224,14 @@ Expr to_expr(UniquePath const& path) {
   return Variable(Ident(last.name, qdf::Range()), leading, tail, qdf::Range());
 }
 
-std::ostream& operator<<(std::ostream& out, ParenSubs const& subs) { return write_narrow(out, subs); }
-std::ostream& operator<<(std::ostream& out, IdParenSubs const& component) { return write_narrow(out, component); }
-std::ostream& operator<<(std::ostream& out, IdSubsPath const& path) { return write_narrow(out, path); }
-std::ostream& operator<<(std::ostream& out, Arguments const& arguments) { return write_narrow(out, arguments); }
+std::ostream& operator<<(std::ostream& out, ParenSubs const& subs) { return detail::write_narrow(out, subs); }
+std::ostream& operator<<(std::ostream& out, IdParenSubs const& component) {
+  return detail::write_narrow(out, component);
+}
+std::ostream& operator<<(std::ostream& out, IdSubsPath const& path) { return detail::write_narrow(out, path); }
+std::ostream& operator<<(std::ostream& out, Arguments const& arguments) { return detail::write_narrow(out, arguments); }
 std::ostream& operator<<(std::ostream& out, kerv::core::tmpl::Expressions<IdValueIndices> const& path) {
-  return write_narrow(out, path);
+  return detail::write_narrow(out, path);
 }
 
 }  // namespace veltrix::compiler::core

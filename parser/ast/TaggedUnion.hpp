@@ -56,9 +56,17 @@ class TaggedUnion {
     other.dispatch("bad visit", [&](auto const& held) { construct(held); });
   }
   TaggedUnion(TaggedUnion&& other) noexcept : index_(other.index_) { moveFrom(other); }
-  // The argument is this union's own copy: its alternative is moved in and
-  // the previous content released.
-  TaggedUnion& operator=(TaggedUnion other) noexcept {
+  // Copy and move assignment are two functions, not one taking its argument
+  // by value, so that the copy assignment a derived union gets implicitly
+  // may throw: a failing copy then raises instead of ending the process.
+  //
+  // A copy first, so that a failing copy leaves this union as it was; the
+  // copy's alternative is then moved in.
+  TaggedUnion& operator=(TaggedUnion const& other) { return *this = TaggedUnion(other); }
+  // The argument's alternative is moved in and the previous content
+  // released.
+  TaggedUnion& operator=(TaggedUnion&& other) noexcept {
+    if (this == &other) return *this;
     destroy();
     index_ = other.index_;
     moveFrom(other);

@@ -21,11 +21,15 @@
 #include <veltrix/compiler/core/analysis/UsageCollectors.hpp>
 #include <veltrix/compiler/core/analysis/VariableVisitor.hpp>
 #include <veltrix/compiler/core/parser/ast/AnnotationsBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/BranchBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/CallConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/ClassInitializer.hpp>
+#include <veltrix/compiler/core/parser/ast/ConnectionBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/CvLiteralConverter.hpp>
 #include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/EntryBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
+#include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
@@ -337,6 +341,77 @@ void structure() {
   expect_thrown<qdf::InvalidNbId>([] { Name("a..b"); }, "a name that is none");
 }
 
+void behaviour_blocks() {
+  IdentValuePair const attribute(ident("a"), number("1"), qdf::Location());
+  EquationBlock const equations({EqnItem(name("x"))}, {attribute}, qdf::Location());
+  check(equations.string(0, 2) == u"equations (a = 1)\n  x;\nend" && !equations.isEmpty() &&
+            equations.numOfEqnItems() == 1 && equations.eqnItem(0).id() == 0 && equations.eqnItems().size() == 1 &&
+            equations.eqnExprs().size() == 1 && equations.eqnAssertions().empty() &&
+            equations.attributes().size() == 1 && equations.location() == qdf::Location() &&
+            equations == EquationBlock({EqnItem(name("x"))}, {attribute}, qdf::Location()) &&
+            hash_value(equations) != 0,
+        "EquationBlock");
+  EntryBlock const entry({attribute}, qdf::Range());
+  check(entry.string(0, 2) == u"entry\n  a = 1;\nend" && entry.actions().size() == 1 && entry.range() == none() &&
+            entry == EntryBlock({attribute}, none()) && hash_value(entry) != 0,
+        "EntryBlock");
+
+  ImplicitReference const star(none());
+  Variable const port = name("p").get<Variable>();
+  ThroughLeaf end(port);
+  ThroughLeaf stripped = end;
+  strip_annotation_inplace(stripped);
+  unsigned long bytes = 0;
+  qdf::DigestSink sink = [&bytes](char const*, unsigned long n) { bytes += n; };
+  incorporate_data(sink, end);
+  check(star.string() == u"*" && star.range() == none() && end == stripped && compare(ThroughLeaf(star), end) == 1 &&
+            equal_ignore_annotation(end, stripped) && hash_value(ThroughLeaf()) == 0xcb34c5ae03d8f098ULL && bytes > 8 &&
+            end.id() == 1,
+        "ImplicitReference and ThroughLeaf");
+  Through const through(IdParenSubs(ident("i"), boost::none), end, star, qdf::Location());
+  BranchBlock const branches({through}, qdf::Location());
+  check(through.string(ToStringContext()) == u"i : p -> *" && through.lhs().ident().id() == qdf::NbId("i") &&
+            through.from() == end && through.to().id() == 0 && through.location() == qdf::Location() &&
+            branches.string(0, 2) == u"branches\n  i : p -> *;\nend" && branches.numOfThroughs() == 1 &&
+            !branches.isEmpty() && branches.through(0) == through && branches.throughs().size() == 1 &&
+            branches.location() == qdf::Location() && hash_value(through) != hash_value(branches) &&
+            branches == BranchBlock({through}, qdf::Location()),
+        "Through and BranchBlock");
+
+  ConnectionArg argument(port);
+  ConnectionArg strippedArgument = argument;
+  strip_annotation_inplace(strippedArgument);
+  ConnectionFirstArg first(star);
+  ConnectionFirstArg strippedFirst = first;
+  strip_annotation_inplace(strippedFirst);
+  unsigned long argumentBytes = 0;
+  qdf::DigestSink argumentSink = [&argumentBytes](char const*, unsigned long n) { argumentBytes += n; };
+  incorporate_data(argumentSink, argument);
+  incorporate_data(argumentSink, first);
+  std::ostringstream streamed;
+  streamed << argument << first;
+  check(to_string(argument, ToStringContext()) == u"p" && to_string(first, ToStringContext()) == u"*" &&
+            streamed.str() == "p*" && argument == strippedArgument && first == strippedFirst &&
+            compare(argument, strippedArgument) == 0 && compare(first, strippedFirst) == 0 &&
+            equal_ignore_annotation(argument, strippedArgument) && equal_ignore_annotation(first, strippedFirst) &&
+            hash_value(first) == 0xc6bf1a65fce686ecULL && hash_value(argument) != 0 && argumentBytes > 16 &&
+            connection_arg_range(argument) == none() && connection_arg_location(argument) == qdf::Location() &&
+            connectionFirstArg_range(first) == none() && connectionFirstArg_location(first) == qdf::Location() &&
+            connectionFirstArg_line(first) == 0 && argument.id() == 1 && first.id() == 1,
+        "ConnectionArg and ConnectionFirstArg");
+  Connection const connection(name("a"), {argument}, qdf::Location());
+  ConnectionBlock const connections({connection, Connection(first, {}, qdf::Location())}, qdf::Location());
+  check(connection.string(ToStringContext()) == u"connect(a,p)" && connection.firstArg().id() == 0 &&
+            connection.remainingArguments().size() == 1 && connection.numOfArguments() == 2 &&
+            connection.argument(1) == argument && connection.location() == qdf::Location() &&
+            connections.string(0, 2) == u"connections\n  connect(a,p);\n  connect(*);\nend" &&
+            connections.numOfConnections() == 2 && !connections.isEmpty() && connections.connection(0) == connection &&
+            connections.connections().size() == 2 && connections.location() == qdf::Location() &&
+            hash_value(connections) != hash_value(connection) &&
+            connections == ConnectionBlock(connections.connections(), qdf::Location()),
+        "Connection and ConnectionBlock");
+}
+
 // A caller's transform: every name becomes 0.
 class Zeroes : public ExprTransformVisitor {
  public:
@@ -383,6 +458,7 @@ int main() {
   expressions();
   names_and_items();
   structure();
+  behaviour_blocks();
   analyses();
   std::puts(failures == 0 ? "consumer: ok" : "consumer: wrong answers");
   return failures == 0 ? 0 : 1;

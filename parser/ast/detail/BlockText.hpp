@@ -39,4 +39,19 @@ inline void close_block(std::u16string& out, unsigned long indent) {
   out += u"end";
 }
 
+// The whole frame of a block whose keyword line is the keyword alone and
+// whose elements are statements: each one step deeper, as
+// `statement(out, item)` writes it, and followed by ";\n".
+template <class Items, class Statement>
+void append_statement_block(std::u16string& out, unsigned long indent, unsigned long step, std::u16string_view keyword,
+                            Items const& items, Statement&& statement) {
+  open_block(out, indent, keyword);
+  out += u'\n';
+  append_elements(out, items, u";\n", [&](std::u16string& text, auto const& item) {
+    append_blanks(text, indent + step);
+    statement(text, item);
+  });
+  close_block(out, indent);
+}
+
 }  // namespace veltrix::compiler::core::detail

@@ -5,8 +5,9 @@
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItemList.hpp>
 
-// The item lists of if- and let-expressions: making them and reading their
-// expressions and assertions apart, in order.
+// The item lists of if- and let-expressions (item handles) and of equation
+// blocks (items): making them and reading their expressions and assertions
+// apart, in order.
 
 namespace veltrix::compiler::core::detail {
 
@@ -15,7 +16,9 @@ std::vector<EqnItemHandle> to_handles(std::vector<EqnItem> const& items);
 // The number of items that are expressions; the others are assertions.
 unsigned long count_exprs(std::vector<EqnItemHandle> const& items);
 std::vector<Expr> exprs_of(std::vector<EqnItemHandle> const& items);
+std::vector<Expr> exprs_of(std::vector<EqnItem> const& items);
 std::vector<EqnAssertion> assertions_of(std::vector<EqnItemHandle> const& items);
+std::vector<EqnAssertion> assertions_of(std::vector<EqnItem> const& items);
 
 }  // namespace veltrix::compiler::core::detail
 

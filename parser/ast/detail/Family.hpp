@@ -15,6 +15,7 @@
 #include <qdf/Hash.hpp>
 #include <qdf/NbIdPath.hpp>
 #include <qdf/Positive.hpp>
+#include <qdf/Range.hpp>
 #include <qdf/TableString.hpp>
 #include <string>
 #include <string_view>
@@ -345,6 +346,12 @@ struct Family {
       return equalField<IgnoreAnnotation>(*a, *b);
     } else if constexpr (std::is_same_v<F, vald2::core::Value>) {
       return (!IgnoreAnnotation && &a.data() == &b.data()) || (a.data() == b.data() && a.unit() == b.unit());
+    } else if constexpr (std::is_same_v<F, qdf::Range>) {
+      // A range that counts (outside an IgnoreValue): both ends, each by
+      // file name, then by line and column. It has rules for equality and
+      // the hash only.
+      return qdf::compare(a.begin(), b.begin()) == qdf::compare_equal &&
+             qdf::compare(a.end(), b.end()) == qdf::compare_equal;
     } else if constexpr (Text8<F> || is_positive_v<F> || std::is_enum_v<F> || std::is_same_v<F, bool> || is_word_v<F> ||
                          std::is_same_v<F, std::u16string>) {
       // Interned texts are equal when they are one handle.
@@ -383,6 +390,8 @@ struct Family {
       return h;
     } else if constexpr (std::is_same_v<F, vald2::core::Value>) {
       return qdf::hash_fold(0, vald2::core::hash_value(x.data()), quant2::core::hash_value(x.unit()));
+    } else if constexpr (std::is_same_v<F, qdf::Range>) {
+      return qdf::hash_value(x);
     } else if constexpr (is_positive_v<F>) {
       return x.value();
     } else if constexpr (std::is_enum_v<F>) {

@@ -16,14 +16,22 @@
 namespace veltrix::compiler::core {
 
 class AnnotationsBlock;
+class BranchBlock;
 class ClassInitializer;
+class Connection;
+class ConnectionArg;
+class ConnectionBlock;
+class ConnectionFirstArg;
 class DeclarationBlock;
 class DeclarationItem;
+class EntryBlock;
+class EquationBlock;
 class IdParenIds;
 class ImportStmt;
 class MemberAnnotation;
 class Name;
 class ObjectArrayElementDecl;
+class Through;
 
 }  // namespace veltrix::compiler::core
 
@@ -63,10 +71,21 @@ void append(std::u16string& out, IdParenIds const& element);
 void append(std::u16string& out, ObjectArrayElementDecl const& element, ToStringContext const& context);
 void append(std::u16string& out, DeclarationItem const& item, ToStringContext const& context);
 
+// Statements of blocks and their arguments, without indentation and
+// without ";".
+void append(std::u16string& out, Through const& through, ToStringContext const& context);
+void append(std::u16string& out, Connection const& connection, ToStringContext const& context);
+void append(std::u16string& out, ConnectionFirstArg const& argument, ToStringContext const& context);
+void append(std::u16string& out, ConnectionArg const& argument, ToStringContext const& context);
+
 // Blocks, in the frame of detail/BlockText.hpp: the keyword line at `indent`
 // blanks, each level inside `step` blanks deeper.
 void append(std::u16string& out, AnnotationsBlock const& block, unsigned long indent, unsigned long step);
 void append(std::u16string& out, DeclarationBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, EquationBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, EntryBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, BranchBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ConnectionBlock const& block, unsigned long indent, unsigned long step);
 
 // What the default unit-expression function writes: {expr, 'unit'}, the
 // expression under the context itself.

@@ -62,6 +62,10 @@ std::ostream& operator<<(std::ostream& out, Location const& location) {
   return out << ustring_to_local_encoded_string(LocationException::loc2str(location, true));
 }
 
+std::uint64_t hash_value(Range const& range) {
+  return hash_fold(0, hash_value(range.begin()), hash_value(range.end()));
+}
+
 std::ostream& operator<<(std::ostream& out, Range const& range) { return out << range.begin() << '-' << range.end(); }
 
 }  // namespace qdf

@@ -10,19 +10,23 @@
 
 namespace ast_test {
 
-// What the parser says about a model whose one equation is `equation`:
-// the first error or warning, or nothing when it reads the text silently.
-inline std::string parse_complaint(std::string const& equation) {
-  std::string const model = "component M\nequations\n  " + equation + ";\nend\nend\n";
+// What the parser says about the text of a file: the first error or
+// warning, or nothing when it reads the text silently.
+inline std::string file_complaint(std::string const& text) {
   std::string warning;
   qdf::Warning::ScopedHandler const capture([&](qdf::Message const&) { warning = "a warning"; });
   try {
-    veltrix::compiler::core::Parser parser(qdf::AsciiString(model), qdf::FileName(u"M.vlx"));
+    veltrix::compiler::core::Parser parser(qdf::AsciiString(text), qdf::FileName(u"M.vlx"));
     parser.parse();
   } catch (std::exception const& e) {
     return e.what();
   }
   return warning;
+}
+
+// The same for a model whose one equation is `equation`.
+inline std::string parse_complaint(std::string const& equation) {
+  return file_complaint("component M\nequations\n  " + equation + ";\nend\nend\n");
 }
 
 // The same for the equation that a printed text is on its own.

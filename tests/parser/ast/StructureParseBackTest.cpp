@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <qdf/AsciiString.hpp>
-#include <qdf/FileName.hpp>
-#include <qdf/Warning.hpp>
 #include <string>
 #include <tk/i18n.hpp>
 #include <vector>
@@ -13,25 +9,14 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
-#include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
+#include "PrintHelpers.hpp"
 #include "StructureHelpers.hpp"
 
 namespace ast_test {
 namespace {
 
-// The first error or warning the parser gives for `text`, or nothing.
-std::string complaint(std::u16string const& text) {
-  std::string warning;
-  qdf::Warning::ScopedHandler const capture([&](qdf::Message const&) { warning = "a warning"; });
-  try {
-    Parser parser(qdf::AsciiString(tk::i18n::to_string(text)), qdf::FileName(u"M.vlx"));
-    parser.parse();
-  } catch (std::exception const& e) {
-    return e.what();
-  }
-  return warning;
-}
+std::string complaint(std::u16string const& text) { return file_complaint(tk::i18n::to_string(text)); }
 
 // A file of the imports, each followed by ";", and the model M with the base
 // class and the blocks, each followed by a line end.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <qdf/Compare.hpp>
+#include <qdf/Hash.hpp>
 #include <qdf/LocationException.hpp>
 #include <qdf/Range.hpp>
 #include <sstream>
@@ -64,6 +65,17 @@ TEST(Range, PlusJoinsFirstBeginToLastEnd) {
   EXPECT_EQ(joined.begin(), l1);
   EXPECT_EQ(joined.end(), l4);
   EXPECT_EQ(qdf::Range(l2).begin(), qdf::Range(l2).end());
+}
+
+TEST(Range, HashFoldsBeginThenEndAndAgreesWithEquality) {
+  Location const from(FileName(u"f"), LineColumn(1, 1));
+  Location const to(FileName(u"f"), LineColumn(1, 5));
+  qdf::Range const range(from, to);
+  EXPECT_EQ(hash_value(range), qdf::hash_fold(0, hash_value(from), hash_value(to)));
+  EXPECT_EQ(hash_value(range), hash_value(qdf::Range(Location(FileName(u"f"), LineColumn(1, 1)), to)));
+  // The ends are not interchangeable, and the file name counts.
+  EXPECT_NE(hash_value(range), hash_value(qdf::Range(to, from)));
+  EXPECT_NE(hash_value(range), hash_value(qdf::Range(Location(FileName(u"g"), LineColumn(1, 1)), to)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #pragma GCC visibility push(default)
 
+#include <cstdint>
 #include <iosfwd>
 #include <qdf/Location.hpp>
 
@@ -28,6 +29,9 @@ class Range {
 // From the start of `first` to the end of `last`.
 inline Range operator+(Range const& first, Range const& last) { return Range(first.begin(), last.end()); }
 
+// The fold from 0 over the begin's and the end's hashes: equal ranges hash
+// alike.
+std::uint64_t hash_value(Range const& range);
 std::ostream& operator<<(std::ostream& out, Range const& range);
 
 }  // namespace qdf
