@@ -15,6 +15,7 @@
 #include <qdf/Hash.hpp>
 #include <qdf/NbIdPath.hpp>
 #include <qdf/Positive.hpp>
+#include <qdf/Range.hpp>
 #include <qdf/TableString.hpp>
 #include <string>
 #include <string_view>
@@ -298,6 +299,9 @@ struct Family {
       if (&a.data() == &b.data()) return qdf::compare_equal;
       if (int const c = vald2::core::compare(a.data(), b.data())) return c;
       return quant2::core::compare(a.unit(), b.unit());
+    } else if constexpr (std::is_same_v<F, qdf::Range>) {
+      // A range held bare, not in IgnoreValue, is data in every relation.
+      return qdf::compare(a, b);
     } else if constexpr (is_positive_v<F>) {
       return qdf::three_way(a.value(), b.value());
     } else if constexpr (std::is_enum_v<F>) {
@@ -346,7 +350,7 @@ struct Family {
     } else if constexpr (std::is_same_v<F, vald2::core::Value>) {
       return (!IgnoreAnnotation && &a.data() == &b.data()) || (a.data() == b.data() && a.unit() == b.unit());
     } else if constexpr (Text8<F> || is_positive_v<F> || std::is_enum_v<F> || std::is_same_v<F, bool> || is_word_v<F> ||
-                         std::is_same_v<F, std::u16string>) {
+                         std::is_same_v<F, std::u16string> || std::is_same_v<F, qdf::Range>) {
       // Interned texts are equal when they are one handle.
       return a == b;
     } else {
@@ -383,6 +387,8 @@ struct Family {
       return h;
     } else if constexpr (std::is_same_v<F, vald2::core::Value>) {
       return qdf::hash_fold(0, vald2::core::hash_value(x.data()), quant2::core::hash_value(x.unit()));
+    } else if constexpr (std::is_same_v<F, qdf::Range>) {
+      return qdf::hash_value(x);
     } else if constexpr (is_positive_v<F>) {
       return x.value();
     } else if constexpr (std::is_enum_v<F>) {
@@ -425,6 +431,8 @@ struct Family {
     } else if constexpr (std::is_same_v<F, bool>) {
       char const byte = x ? 1 : 0;
       sink(&byte, 1);
+    } else if constexpr (std::is_same_v<F, qdf::Range>) {
+      qdf::incorporate_data(sink, x);
     } else if constexpr (is_positive_v<F>) {
       qdf::digest_be64(sink, x.value());
     } else if constexpr (std::is_enum_v<F>) {
@@ -466,8 +474,8 @@ struct Family {
       if (x.use_count() > 1) x = boost::make_shared<typename K::held>(*x);
       stripField(*x);
     } else if constexpr (K::ignore || K::path || Text8<F> || std::is_same_v<F, std::u16string> ||
-                         std::is_same_v<F, vald2::core::Value> || is_positive_v<F> || std::is_enum_v<F> ||
-                         std::is_same_v<F, bool> || is_word_v<F>) {
+                         std::is_same_v<F, vald2::core::Value> || std::is_same_v<F, qdf::Range> ||
+                         is_positive_v<F> || std::is_enum_v<F> || std::is_same_v<F, bool> || is_word_v<F>) {
       // Carried but never annotated: ranges and other ignored fields, texts,
       // numbers, flags and stored values, which are immutable.
     } else {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <qdf/Compare.hpp>
+#include <qdf/Hash.hpp>
 #include <qdf/LocationException.hpp>
 #include <qdf/Range.hpp>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -64,6 +66,30 @@ TEST(Range, PlusJoinsFirstBeginToLastEnd) {
   EXPECT_EQ(joined.begin(), l1);
   EXPECT_EQ(joined.end(), l4);
   EXPECT_EQ(qdf::Range(l2).begin(), qdf::Range(l2).end());
+}
+
+// Ranges order, hash and digest by their begin, then their end, in
+// agreement with ==.
+TEST(Range, RelationsGoByBeginThenEnd) {
+  Location const a(FileName(u"f"), LineColumn(1, 1));
+  Location const b(FileName(u"f"), LineColumn(1, 5));
+  Location const c(FileName(u"g"), LineColumn(0, 0));
+  qdf::Range const ab(a, b);
+  EXPECT_EQ(qdf::compare(ab, qdf::Range(a, b)), 0);
+  EXPECT_EQ(qdf::hash_value(ab), qdf::hash_value(qdf::Range(a, b)));
+  EXPECT_EQ(qdf::hash_value(ab), qdf::hash_fold(0, qdf::hash_value(a), qdf::hash_value(b)));
+  EXPECT_EQ(qdf::compare(ab, qdf::Range(a, c)), 1);
+  EXPECT_EQ(qdf::compare(qdf::Range(b, b), ab), 2);
+  EXPECT_EQ(qdf::compare(qdf::Range(), ab), 1);
+  EXPECT_NE(qdf::hash_value(ab), qdf::hash_value(qdf::Range(a, c)));
+
+  std::string range, locations;
+  qdf::DigestSink toRange = [&range](char const* data, unsigned long size) { range.append(data, size); };
+  qdf::DigestSink toLocations = [&locations](char const* data, unsigned long size) { locations.append(data, size); };
+  qdf::incorporate_data(toRange, ab);
+  qdf::incorporate_data(toLocations, a);
+  qdf::incorporate_data(toLocations, b);
+  EXPECT_EQ(range, locations);
 }
 
 }  // namespace
