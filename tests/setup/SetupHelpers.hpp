@@ -4,12 +4,14 @@
 
 #include <boost/optional.hpp>
 #include <cstddef>
-#include <qdf/AsciiString.hpp>
+#include <memory>
+#include <qdf/FileBuffer.hpp>
 #include <qdf/FileName.hpp>
 #include <qdf/MessageId.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tk/utf.hpp>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 #include <veltrix/compiler/core/setup/SetupPrinter.hpp>
@@ -17,7 +19,7 @@
 
 namespace veltrix::compiler::core::setup_test {
 
-inline constexpr char16_t const file_name[] = u"m.vlx";
+inline constexpr char16_t const file_name[] = u"M.vlx";
 // The line, counted from 0, of the first line of a body in setup_text.
 inline constexpr unsigned long first_body_line = 2;
 
@@ -34,8 +36,11 @@ inline ParseTree setup_of(ParseTree const& root) {
   return ParseTree();
 }
 
+// The file M.vlx of the UTF-8 text.
 inline ParseTree parse_model(std::string const& text) {
-  Parser parser{qdf::AsciiString(text), qdf::FileName(file_name)};
+  std::u16string const wide = tk::utf::utf8_to_utf16(text);
+  auto const units = std::make_shared<std::vector<char16_t> const>(wide.begin(), wide.end());
+  Parser parser(qdf::FileBuffer<char16_t>(qdf::FileName(file_name), units));
   return parser.parse();
 }
 
