@@ -36,11 +36,11 @@ inline ParseTree setup_of(ParseTree const& root) {
   return ParseTree();
 }
 
-// The file M.vlx of the UTF-8 text.
-inline ParseTree parse_model(std::string const& text) {
+// The file of the UTF-8 text.
+inline ParseTree parse_model(std::string const& text, std::u16string_view name = file_name) {
   std::u16string const wide = tk::utf::utf8_to_utf16(text);
   auto const units = std::make_shared<std::vector<char16_t> const>(wide.begin(), wide.end());
-  Parser parser(qdf::FileBuffer<char16_t>(qdf::FileName(file_name), units));
+  Parser parser(qdf::FileBuffer<char16_t>(qdf::FileName(name), units));
   return parser.parse();
 }
 
