@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <qdf/Exception.hpp>
 #include <qdf/Hash.hpp>
 #include <stdexcept>
@@ -37,6 +38,8 @@ TEST(SimpleSetupStmt, EmptyBlockHasTheFixedValues) {
   EXPECT_EQ(image(empty), std::string(8, '\0'));
   EXPECT_EQ(hash_value(empty), 0xe6546b64u);
   EXPECT_EQ(empty, SimpleSetupStmt(Block{}));
+  qdf::DigestSink none;
+  EXPECT_THROW(incorporate_data(none, empty), std::bad_function_call);
 }
 
 TEST(SimpleSetupStmt, MessageStatementsDigestIndexIdTextAndRange) {
