@@ -162,8 +162,9 @@ Converted setup_name(ParseTree const& top) {
   std::vector<ParseTree const*> chain;
   ParseTree const* head = &top;
   while (ptree::is_node(*head, children::Dot::code) || ptree::is_node(*head, Subscripted::code)) {
-    ParseTree const& below = ptree::child(*head, Subscripted::head);
-    if (ptree::is_node(*head, Subscripted::code) && ptree::is_node(below, Subscripted::code)) throw Unrecognized();
+    bool const subscripted = ptree::is_node(*head, Subscripted::code);
+    ParseTree const& below = ptree::child(*head, subscripted ? Subscripted::head : children::Dot::head);
+    if (subscripted && ptree::is_node(below, Subscripted::code)) throw Unrecognized();
     chain.push_back(head);
     head = &below;
   }
