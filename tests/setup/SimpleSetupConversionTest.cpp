@@ -7,7 +7,9 @@
 #include <qdf/LocationException.hpp>
 #include <stdexcept>
 #include <string>
+#include <tk/utf.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
+#include <veltrix/compiler/core/parser/parse/FunctionText.hpp>
 #include <veltrix/compiler/core/setup/SetupDiagnostics.hpp>
 #include <veltrix/compiler/core/setup/SetupExpr.hpp>
 
@@ -225,6 +227,26 @@ TEST(SimpleSetupConversion, RefusesTreesThatAreNoSetupFunction) {
   for (ParseTree const& tree :
        {setup_test::body_of(function), function.child(0), ParseTree(Token(TokenId::ID, qdf::Location(), u"x", 1))})
     EXPECT_THROW(to_simple_setup_stmt(tree, lookup.function()), std::logic_error);
+}
+
+// A model prints its setup function from the parse tree; the printed text
+// converts to the same statements, message ranges aside.
+TEST(SimpleSetupConversion, PrintedSetupFunctionsConvertAlike) {
+  char const* const bodies[] = {
+      "if a.b > 1\n  x = [1, 2; 3 4]';\nelseif c, myErr('a:b', 'it''s')\nelse\n  y.z = value(w, 'K');\nend",
+      "x = 1;; y = -x:2:10;\n\n  myWarn('c:d', 'w')",
+  };
+  for (char const* body : bodies) {
+    SCOPED_TRACE(body);
+    Lookup lookup;
+    ParseTree const function = setup_function(body);
+    std::u16string text;
+    append_function_text(text, function, 2, 2);
+    std::string const component = "component M\n" + tk::utf::utf16_to_utf8(text) + "\nend\n";
+    ParseTree const again = setup_test::setup_of(setup_test::parse_model(component));
+    EXPECT_EQ(strip(to_simple_setup_stmt(again, lookup.function())),
+              strip(to_simple_setup_stmt(function, lookup.function())));
+  }
 }
 
 // The setup function of a sample model, from the file's text.
