@@ -69,8 +69,6 @@ Name setup_lhs_to_name(Expr const& target) {
   return Name(ids);
 }
 
-SimpleSetupStmt setup_stmt_from_tree(SetupMessageLookup const& lookup, ParseTree const& node);
-
 // The value is converted before the target is read as a name, so an
 // unsupported value is reported before an indexed target.
 SimpleSetupStmt setup_assignment(ParseTree const& target, ParseTree const& value) {
@@ -138,71 +136,130 @@ SimpleSetupStmt setup_expr_stmt(SetupMessageLookup const& lookup, ParseTree cons
   throw setup_exception<diag::SimpleSetupUnsupportedStatement>();
 }
 
-// The else-branch of the elseif clauses from `index` on and the else part:
-// the clauses are converted in source order, then nested from the last one
-// out, in loops, however many there are.
-SimpleSetupStmt setup_elseif_chain(SetupMessageLookup const& lookup, ParseTree const& elseifs, std::size_t index,
-                                   ParseTree const& elsePart) {
-  using Clause = children::ElseifClause;
-  std::vector<std::pair<Expr, SimpleSetupStmt>> clauses;
-  for (std::size_t n = ptree::count(elseifs); index < n; ++index) {
-    ParseTree const& clause = ptree::node_child(elseifs, index, Clause::code);
-    Expr condition = setup_expr_or_throw(ptree::child(clause, Clause::condition));
-    clauses.emplace_back(std::move(condition), setup_stmt_from_tree(lookup, ptree::child(clause, Clause::body)));
-  }
-  SimpleSetupStmt branch;
-  if (ptree::is_node(elsePart, children::Else::code))
-    branch = setup_stmt_from_tree(lookup, ptree::child(elsePart, children::Else::body));
-  for (std::size_t i = clauses.size(); i-- > 0;)
-    branch = SimpleSetupIfStmt(clauses[i].first, clauses[i].second, branch);
-  return branch;
+// The else-branch made of the elseif clauses from `index` on (their
+// conditions and converted bodies, in source order) and the converted else
+// part: nested from the last clause out, in a loop.
+SimpleSetupStmt setup_elseif_chain(std::vector<Expr> const& conditions, std::vector<SimpleSetupStmt> const& bodies,
+                                   std::size_t index, SimpleSetupStmt elsePart) {
+  for (std::size_t i = conditions.size(); i-- > index;)
+    elsePart = SimpleSetupIfStmt(conditions[i], bodies[i], elsePart);
+  return elsePart;
 }
 
-// IF Expr Stmts ElseifSelections ElseStmts END
-SimpleSetupStmt setup_if_stmt(SetupMessageLookup const& lookup, ParseTree const& node) {
-  using If = children::IfStmt;
-  Expr const condition = setup_expr_or_throw(ptree::child(node, If::condition));
-  SimpleSetupStmt const thenBranch = setup_stmt_from_tree(lookup, ptree::child(node, If::body));
-  SimpleSetupStmt const elseBranch = setup_elseif_chain(
-      lookup, ptree::node_child(node, If::elseifs, NonTerminal::PossibleElseif), 0, ptree::child(node, If::elsePart));
-  return SimpleSetupIfStmt(condition, thenBranch, elseBranch);
-}
+// The conversion of one statement node and all statements inside it, not
+// simplified. Statements inside statements are converted from a work list
+// of open nodes, not by a call per level, so nesting as deep as the parser
+// allows takes constant stack. A diagnostic that leaves without a place gets
+// the innermost open node's (where its first token stands) and leaves as
+// the same exception, whatever its type.
+class StatementWalk {
+ public:
+  explicit StatementWalk(SetupMessageLookup const& lookup) : lookup_(lookup) {}
 
-SimpleSetupStmt setup_stmt_of_kind(SetupMessageLookup const& lookup, ParseTree const& node) {
-  if (!ptree::is_node(node)) {
-    TokenId::Value const code = ptree::token(node).code();
-    if (code == TokenId::COMMA || code == TokenId::SEMI || code == TokenId::EOL) return SimpleSetupStmt();
-    throw setup_exception<diag::SimpleSetupUnsupportedStatement>();
-  }
-  switch (node.code()) {
-    case NonTerminal::Stmts: {
-      // Separators stay as empty blocks until the simplification.
-      Block block;
-      for (std::size_t i = 0, n = ptree::count(node); i < n; ++i)
-        block.push_back(setup_stmt_from_tree(lookup, ptree::child(node, i)));
-      return block;
+  SimpleSetupStmt run(ParseTree const& root) {
+    try {
+      return walk(root);
+    } catch (qdf::MessageException& failure) {
+      for (auto open = open_.rbegin(); open != open_.rend() && failure.stack().empty(); ++open)
+        if (Token const* const first = open->node->left()) attach_parse_location(failure, first->location());
+      throw;
     }
-    case NonTerminal::IfStmt:
-      return setup_if_stmt(lookup, node);
-    case NonTerminal::ExprStmt:
-      return setup_expr_stmt(lookup, node);
-    case NonTerminal::NonExprStmt:
-      return setup_stmt_from_tree(lookup, ptree::child(node, children::NonExprStmt::statement));
-    default:
-      throw setup_exception<diag::SimpleSetupUnsupportedStatement>();
   }
-}
 
-// One statement node, not simplified. A diagnostic that leaves it without a
-// place gets the node's, and leaves as the same exception, whatever its
-// type.
-SimpleSetupStmt setup_stmt_from_tree(SetupMessageLookup const& lookup, ParseTree const& node) {
-  try {
-    return setup_stmt_of_kind(lookup, node);
-  } catch (qdf::MessageException& failure) {
-    if (Token const* const first = node.left()) attach_parse_location(failure, first->location());
-    throw;
+ private:
+  // A node being converted: how far it has got, the statements converted
+  // inside it so far, and (for an if statement) its conditions so far.
+  struct Open {
+    explicit Open(ParseTree const& node) : node(&node) {}
+
+    ParseTree const* node;
+    std::size_t step = 0;
+    std::vector<SimpleSetupStmt> statements;
+    std::vector<Expr> conditions;
+  };
+
+  SimpleSetupStmt walk(ParseTree const& root) {
+    open(root);
+    while (true) {
+      boost::optional<SimpleSetupStmt> done = advance(open_.size() - 1);
+      if (!done) continue;
+      open_.pop_back();
+      if (open_.empty()) return std::move(*done);
+      open_.back().statements.push_back(std::move(*done));
+    }
   }
+
+  // Opens the next statement inside the node at `at`, or gives the node's
+  // conversion when nothing inside it is left.
+  boost::optional<SimpleSetupStmt> advance(std::size_t at) {
+    ParseTree const& node = *open_[at].node;
+    if (!ptree::is_node(node)) {
+      TokenId::Value const code = ptree::token(node).code();
+      if (code == TokenId::COMMA || code == TokenId::SEMI || code == TokenId::EOL) return SimpleSetupStmt();
+      throw setup_exception<diag::SimpleSetupUnsupportedStatement>();
+    }
+    switch (node.code()) {
+      case NonTerminal::Stmts: {
+        // Separators stay as empty blocks until the simplification.
+        std::size_t const step = open_[at].step++;
+        if (step < ptree::count(node)) return open(ptree::child(node, step));
+        Block block;
+        for (SimpleSetupStmt& statement : open_[at].statements) block.push_back(std::move(statement));
+        return SimpleSetupStmt(std::move(block));
+      }
+      case NonTerminal::NonExprStmt:
+        if (open_[at].step++ == 0) return open(ptree::child(node, children::NonExprStmt::statement));
+        return std::move(open_[at].statements.front());
+      case NonTerminal::IfStmt:
+        return advance_if(at);
+      case NonTerminal::ExprStmt:
+        return setup_expr_stmt(lookup_, node);
+      default:
+        throw setup_exception<diag::SimpleSetupUnsupportedStatement>();
+    }
+  }
+
+  // IF Expr Stmts ElseifSelections ElseStmts END: in source order the
+  // condition, the body, each elseif condition and its body, the else body.
+  boost::optional<SimpleSetupStmt> advance_if(std::size_t at) {
+    using If = children::IfStmt;
+    using Clause = children::ElseifClause;
+    ParseTree const& node = *open_[at].node;
+    ParseTree const& elseifs = ptree::node_child(node, If::elseifs, NonTerminal::PossibleElseif);
+    std::size_t const clauses = ptree::count(elseifs);
+    std::size_t const step = open_[at].step++;
+    if (step == 0) {
+      open_[at].conditions.push_back(setup_expr_or_throw(ptree::child(node, If::condition)));
+      return open(ptree::child(node, If::body));
+    }
+    if (step <= clauses) {
+      ParseTree const& clause = ptree::node_child(elseifs, step - 1, Clause::code);
+      open_[at].conditions.push_back(setup_expr_or_throw(ptree::child(clause, Clause::condition)));
+      return open(ptree::child(clause, Clause::body));
+    }
+    ParseTree const& elsePart = ptree::child(node, If::elsePart);
+    if (step == clauses + 1 && ptree::is_node(elsePart, children::Else::code))
+      return open(ptree::child(elsePart, children::Else::body));
+    std::vector<SimpleSetupStmt>& bodies = open_[at].statements;
+    SimpleSetupStmt elseBranch;
+    if (bodies.size() > clauses + 1) elseBranch = std::move(bodies.back());
+    std::vector<Expr> const& conditions = open_[at].conditions;
+    return SimpleSetupStmt(SimpleSetupIfStmt(conditions.front(), bodies.front(),
+                                             setup_elseif_chain(conditions, bodies, 1, std::move(elseBranch))));
+  }
+
+  // Opens `node` on top; its conversion comes back to the node below it.
+  boost::optional<SimpleSetupStmt> open(ParseTree const& node) {
+    open_.emplace_back(node);
+    return boost::none;
+  }
+
+  SetupMessageLookup const& lookup_;
+  std::vector<Open> open_;
+};
+
+SimpleSetupStmt setup_stmt_from_tree(SetupMessageLookup const& lookup, ParseTree const& node) {
+  return StatementWalk(lookup).run(node);
 }
 
 SimpleSetupStmt simplify_setup_stmts(Block const& block);
