@@ -27,8 +27,8 @@ void attach_parse_location(qdf::MessageException& failure, qdf::Location const& 
   failure.stack({qdf::StackFrame(location.fileName(), std::u16string(), location.lineColumn().line())});
 }
 
-// Every setup diagnostic is made here; the handler of the statement that
-// raises it locates one raised without a location.
+// Every setup diagnostic is made here; one raised without a location gets
+// that of the innermost open statement (StatementWalk).
 template <class Diag>
 qdf::MessageException setup_exception() {
   return qdf::MessageException(qdf::Message(Diag()));
