@@ -29,7 +29,7 @@ Name::Name(qdf::BasicNbIdPath<0> const& path) : Name(idents_of(path)) {}
 Name::Name(std::string const& text) : Name(qdf::BasicNbIdPath<0>(qdf::detail::parse_ids(text.data(), text.size()))) {}
 Name::Name(char const* text) : Name(checked_text(text)) {}
 VELTRIX_AST_DEFINE_RECORD_NODE(Name);
-VELTRIX_AST_DEFINE_INTERNAL_RELATIONS(Name, equal, hash);
+VELTRIX_AST_DEFINE_INTERNAL_FAMILY(Name);
 
 kerv::core::tmpl::Expressions<Ident> const& Name::ids() const { return field<"ids">(); }
 

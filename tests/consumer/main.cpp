@@ -44,6 +44,10 @@
 #include <veltrix/compiler/core/parser/parse/ParseTreeVisitor.hpp>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 #include <veltrix/compiler/core/parser/parse/Tokenizer.hpp>
+#include <veltrix/compiler/core/setup/SetupDiagnostics.hpp>
+#include <veltrix/compiler/core/setup/SetupExpr.hpp>
+#include <veltrix/compiler/core/setup/SetupPrinter.hpp>
+#include <veltrix/compiler/core/setup/SimpleSetupConversion.hpp>
 
 using namespace veltrix::compiler::core;
 
@@ -451,6 +455,53 @@ void analyses() {
                                    "a stack whose scopes disagree");
 }
 
+// A setup function through its conversion, with a caller's diagnostic
+// function, and the statements it gives.
+void setup() {
+  Parser parser(
+      qdf::AsciiString("component M\nfunction setup\nif p\n  fail('m:n', 't')\nend\nx.y = (1 + z)';\nend\nend\n"),
+      qdf::FileName(u"M.vlx"));
+  ParseTree const root = parser.parse();
+  ParseTree const& model = root.child(1);
+  ParseTree const& function = model.child(model.count() - 1);
+  SetupMessageLookup const lookup = [](qdf::NbId const& name) -> boost::optional<SetupMessageBuilder> {
+    if (name.view() != "fail") return boost::none;
+    return SetupMessageBuilder(
+        [](std::vector<std::u16string> const& texts) -> boost::variant<SimpleSetupErrorStmt, SimpleSetupWarningStmt> {
+          return SimpleSetupErrorStmt(*qdf::MessageId::make(texts.at(0)), texts.at(1), qdf::Range());
+        });
+  };
+  SimpleSetupStmt const statement = to_simple_setup_stmt(function, lookup);
+  SimpleSetupStmt copy = statement;
+  strip_annotation_inplace(copy);
+  std::string image;
+  qdf::DigestSink sink = [&image](char const* data, unsigned long size) { image.append(data, size); };
+  incorporate_data(sink, statement);
+  std::ostringstream text;
+  out(text, statement, 0);
+  auto const& block = statement.get<kerv::core::tmpl::Expressions<SimpleSetupStmt>>();
+  SimpleSetupIfStmt const& branching = block[0].get<SimpleSetupIfStmt>();
+  SimpleSetupWarningStmt const warning(qdf::MessageId(), u"w", qdf::Range());
+  check(text.str() == "if p\n  error('m:n', 't');\nend\nx.y = (1 + z)';\n" && block.size() == 2 &&
+            equal_ignore_annotation(copy, statement) && compare(statement, copy) == 0 && hash_value(statement) != 0 &&
+            image.size() > 8 && strip(branching).predicate() == branching.predicate() &&
+            strip(strip(statement)) == strip(statement) &&
+            block[1].get<SimpleSetupAsgnStmt>().lhs().ids().size() == 2 &&
+            warning == SimpleSetupWarningStmt(qdf::MessageId(), u"w", qdf::Range()) &&
+            to_setup_expr(ParseTree()) == boost::none,
+        "the setup conversion");
+  std::ostringstream one;
+  out(one, block[1].get<SimpleSetupAsgnStmt>(), 1);
+  out(one, branching, 0);
+  out(one, block, 0);
+  detail::out(one, "error", qdf::MessageId(), u"", 0);
+  check(one.str().size() > text.str().size(), "the setup printers");
+  expect_thrown<std::logic_error>([&] { to_simple_setup_stmt(model, lookup); }, "a tree that is no setup function");
+  check(
+      std::string(quadrel::veltrix::compiler::core::setup::SimpleSetupWithZeroLhs().name()) == "SimpleSetupWithZeroLhs",
+      "the setup diagnostics");
+}
+
 }  // namespace
 
 int main() {
@@ -460,6 +511,7 @@ int main() {
   structure();
   behaviour_blocks();
   analyses();
+  setup();
   std::puts(failures == 0 ? "consumer: ok" : "consumer: wrong answers");
   return failures == 0 ? 0 : 1;
 }

@@ -299,6 +299,9 @@ struct Family {
       if (&a.data() == &b.data()) return qdf::compare_equal;
       if (int const c = vald2::core::compare(a.data(), b.data())) return c;
       return quant2::core::compare(a.unit(), b.unit());
+    } else if constexpr (std::is_same_v<F, qdf::Range>) {
+      // A range held bare, not in IgnoreValue, is data in every relation.
+      return qdf::compare(a, b);
     } else if constexpr (is_positive_v<F>) {
       return qdf::three_way(a.value(), b.value());
     } else if constexpr (std::is_enum_v<F>) {
@@ -346,15 +349,10 @@ struct Family {
       return equalField<IgnoreAnnotation>(*a, *b);
     } else if constexpr (std::is_same_v<F, vald2::core::Value>) {
       return (!IgnoreAnnotation && &a.data() == &b.data()) || (a.data() == b.data() && a.unit() == b.unit());
-    } else if constexpr (std::is_same_v<F, qdf::Range>) {
-      // A range that counts (outside an IgnoreValue): both ends, each by
-      // file name, then by line and column. It has rules for equality and
-      // the hash only.
-      return qdf::compare(a.begin(), b.begin()) == qdf::compare_equal &&
-             qdf::compare(a.end(), b.end()) == qdf::compare_equal;
     } else if constexpr (Text8<F> || is_positive_v<F> || std::is_enum_v<F> || std::is_same_v<F, bool> || is_word_v<F> ||
-                         std::is_same_v<F, std::u16string>) {
-      // Interned texts are equal when they are one handle.
+                         std::is_same_v<F, std::u16string> || std::is_same_v<F, qdf::Range>) {
+      // Interned texts are equal when they are one handle; a range that
+      // counts, when both ends are.
       return a == b;
     } else {
       static_assert(!sizeof(F), "equality has no rule for this field kind");
@@ -434,6 +432,8 @@ struct Family {
     } else if constexpr (std::is_same_v<F, bool>) {
       char const byte = x ? 1 : 0;
       sink(&byte, 1);
+    } else if constexpr (std::is_same_v<F, qdf::Range>) {
+      qdf::incorporate_data(sink, x);
     } else if constexpr (is_positive_v<F>) {
       qdf::digest_be64(sink, x.value());
     } else if constexpr (std::is_enum_v<F>) {
@@ -475,8 +475,8 @@ struct Family {
       if (x.use_count() > 1) x = boost::make_shared<typename K::held>(*x);
       stripField(*x);
     } else if constexpr (K::ignore || K::path || Text8<F> || std::is_same_v<F, std::u16string> ||
-                         std::is_same_v<F, vald2::core::Value> || is_positive_v<F> || std::is_enum_v<F> ||
-                         std::is_same_v<F, bool> || is_word_v<F>) {
+                         std::is_same_v<F, vald2::core::Value> || std::is_same_v<F, qdf::Range> ||
+                         is_positive_v<F> || std::is_enum_v<F> || std::is_same_v<F, bool> || is_word_v<F>) {
       // Carried but never annotated: ranges and other ignored fields, texts,
       // numbers, flags and stored values, which are immutable.
     } else {

@@ -5,7 +5,9 @@
 
 namespace veltrix::compiler::core {
 
-// The same record, the same list, or the identifiers' texts pair by pair.
-VELTRIX_AST_INTERNAL_RELATIONS(Name, equal, hash);
+// By the identifiers' texts pair by pair (the same record or list counts as
+// equal at once); the digest is the texts' bytes; stripping copies shared
+// records. The setup assignments reach all six.
+VELTRIX_AST_INTERNAL_FAMILY(Name);
 
 }  // namespace veltrix::compiler::core

@@ -163,4 +163,56 @@ struct Model {
   static constexpr std::size_t type = 0, attributes = 1, name = 2, base_class = 3, first_section = 4;
 };
 
+// Statements, as a setup function holds them.
+
+// A name in a statement, nested down its head: head.field, and
+// head(arguments) with an ExprList of the arguments (a lone ":" is a COLON
+// token).
+struct Dot {
+  static constexpr NonTerminal::Value code = NonTerminal::Dot;
+  static constexpr std::size_t head = 0, dot = 1, field = 2;
+};
+struct SubscriptedVariable {
+  static constexpr NonTerminal::Value code = NonTerminal::Subsref;
+  static constexpr std::size_t head = 0, open = 1, arguments = 2, close = 3;
+  static constexpr std::size_t count = 4;
+};
+// An expression or an assignment, then its separator (a ";", "," or line
+// end, or the end of input).
+struct ExprStmt {
+  static constexpr NonTerminal::Value code = NonTerminal::ExprStmt;
+  static constexpr std::size_t expr = 0, terminator = 1;
+};
+// target = value (Assign), [targets] = value (MultiAssign, a Matrix target).
+struct Assignment {
+  static constexpr std::size_t target = 0, equals = 1, value = 2;
+};
+// A statement that is no expression (if, loops, a function definition),
+// then its separator where it has one.
+struct NonExprStmt {
+  static constexpr NonTerminal::Value code = NonTerminal::NonExprStmt;
+  static constexpr std::size_t statement = 0;
+};
+// if condition, body (Stmts), the elseif clauses (PossibleElseif of
+// ElseifStmt), the else part (Else or NoElse), end.
+struct IfStmt {
+  static constexpr NonTerminal::Value code = NonTerminal::IfStmt;
+  static constexpr std::size_t keyword = 0, condition = 1, body = 2, elseifs = 3, elsePart = 4, end = 5;
+};
+// elseif condition, body: a clause of an if statement.
+struct ElseifClause {
+  static constexpr NonTerminal::Value code = NonTerminal::ElseifStmt;
+  static constexpr std::size_t keyword = 0, condition = 1, body = 2;
+};
+struct Else {
+  static constexpr NonTerminal::Value code = NonTerminal::Else;
+  static constexpr std::size_t keyword = 0, body = 1;
+};
+// function, the outputs, the name, the inputs, the separator, the body
+// (Stmts), end.
+struct ClosedFcnDef {
+  static constexpr NonTerminal::Value code = NonTerminal::ClosedFcnDef;
+  static constexpr std::size_t keyword = 0, body = 5;
+};
+
 }  // namespace veltrix::compiler::core::children

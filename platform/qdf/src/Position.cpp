@@ -62,8 +62,18 @@ std::ostream& operator<<(std::ostream& out, Location const& location) {
   return out << ustring_to_local_encoded_string(LocationException::loc2str(location, true));
 }
 
+int compare(Range const& a, Range const& b) {
+  if (int const c = compare(a.begin(), b.begin())) return c;
+  return compare(a.end(), b.end());
+}
+
 std::uint64_t hash_value(Range const& range) {
   return hash_fold(0, hash_value(range.begin()), hash_value(range.end()));
+}
+
+void incorporate_data(DigestSink& sink, Range const& range) {
+  incorporate_data(sink, range.begin());
+  incorporate_data(sink, range.end());
 }
 
 std::ostream& operator<<(std::ostream& out, Range const& range) { return out << range.begin() << '-' << range.end(); }

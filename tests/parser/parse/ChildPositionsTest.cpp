@@ -174,5 +174,42 @@ TEST(ChildPositions, FilesModelsAndEquationsBlocksAreWhereTheGrammarPutsThem) {
                    {EquationsBlock::end, "END"}});
 }
 
+TEST(ChildPositions, SetupStatementsAreWhereTheGrammarPutsThem) {
+  using namespace children;
+  std::string const text =
+      "component M\nfunction setup\nif c\n  a.b(1) = 2;\nelseif d\nelse\n  [x] = f;\nend\nend\nend\n";
+  expect_children(text, ClosedFcnDef::code,
+                  {{ClosedFcnDef::keyword, "FUNCTION_TOKEN"},
+                   {ClosedFcnDef::body,
+                    "Stmts(NonExprStmt(IfStmt(IF c Stmts(EOL ExprStmt(Assign(Subsref(Dot(a DOT b) LP ExprList(1) RP) "
+                    "EQUALS 2) SEMI) EOL) PossibleElseif(ElseifStmt(ELSEIF d Stmts(EOL))) Else(ELSE Stmts(EOL "
+                    "ExprStmt(MultiAssign(Matrix(LB ArrayBody(Row(x)) RB) EQUALS f) SEMI) EOL)) END) EOL))"}});
+  ParseTree const root = parse_text(text);
+  ParseTree const* const setup = find_node(root, NonExprStmt::code);
+  ASSERT_NE(setup, nullptr);
+  EXPECT_TRUE(setup->child(NonExprStmt::statement).isNonTerminalType(ClosedFcnDef::code));
+  expect_children(text, IfStmt::code,
+                  {{IfStmt::keyword, "IF"},
+                   {IfStmt::condition, "c"},
+                   {IfStmt::elseifs, "PossibleElseif(ElseifStmt(ELSEIF d Stmts(EOL)))"},
+                   {IfStmt::end, "END"}});
+  expect_children(
+      text, ElseifClause::code,
+      {{ElseifClause::keyword, "ELSEIF"}, {ElseifClause::condition, "d"}, {ElseifClause::body, "Stmts(EOL)"}});
+  expect_children(text, Else::code, {{Else::keyword, "ELSE"}});
+  expect_children(text, ExprStmt::code, {{ExprStmt::terminator, "SEMI"}});
+  expect_children(text, NT::Assign,
+                  {{Assignment::target, "Subsref(Dot(a DOT b) LP ExprList(1) RP)"},
+                   {Assignment::equals, "EQUALS"},
+                   {Assignment::value, "2"}});
+  expect_children(text, NT::MultiAssign, {{Assignment::target, "Matrix(LB ArrayBody(Row(x)) RB)"}});
+  expect_children(text, SubscriptedVariable::code,
+                  {{SubscriptedVariable::head, "Dot(a DOT b)"},
+                   {SubscriptedVariable::open, "LP"},
+                   {SubscriptedVariable::arguments, "ExprList(1)"},
+                   {SubscriptedVariable::close, "RP"}});
+  expect_children(text, Dot::code, {{Dot::head, "a"}, {Dot::dot, "DOT"}, {Dot::field, "b"}});
+}
+
 }  // namespace
 }  // namespace veltrix::compiler::core

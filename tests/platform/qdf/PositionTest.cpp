@@ -5,6 +5,7 @@
 #include <qdf/LocationException.hpp>
 #include <qdf/Range.hpp>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -67,15 +68,31 @@ TEST(Range, PlusJoinsFirstBeginToLastEnd) {
   EXPECT_EQ(qdf::Range(l2).begin(), qdf::Range(l2).end());
 }
 
-TEST(Range, HashFoldsBeginThenEndAndAgreesWithEquality) {
-  Location const from(FileName(u"f"), LineColumn(1, 1));
-  Location const to(FileName(u"f"), LineColumn(1, 5));
-  qdf::Range const range(from, to);
-  EXPECT_EQ(hash_value(range), qdf::hash_fold(0, hash_value(from), hash_value(to)));
-  EXPECT_EQ(hash_value(range), hash_value(qdf::Range(Location(FileName(u"f"), LineColumn(1, 1)), to)));
+// Ranges order, hash and digest by their begin, then their end, in
+// agreement with ==.
+TEST(Range, RelationsGoByBeginThenEnd) {
+  Location const a(FileName(u"f"), LineColumn(1, 1));
+  Location const b(FileName(u"f"), LineColumn(1, 5));
+  Location const c(FileName(u"g"), LineColumn(0, 0));
+  qdf::Range const ab(a, b);
+  EXPECT_EQ(qdf::compare(ab, qdf::Range(a, b)), 0);
+  EXPECT_EQ(qdf::hash_value(ab), qdf::hash_value(qdf::Range(a, b)));
+  EXPECT_EQ(qdf::hash_value(ab), qdf::hash_fold(0, qdf::hash_value(a), qdf::hash_value(b)));
+  EXPECT_EQ(qdf::compare(ab, qdf::Range(a, c)), 1);
+  EXPECT_EQ(qdf::compare(qdf::Range(b, b), ab), 2);
+  EXPECT_EQ(qdf::compare(qdf::Range(), ab), 1);
+  EXPECT_NE(qdf::hash_value(ab), qdf::hash_value(qdf::Range(a, c)));
   // The ends are not interchangeable, and the file name counts.
-  EXPECT_NE(hash_value(range), hash_value(qdf::Range(to, from)));
-  EXPECT_NE(hash_value(range), hash_value(qdf::Range(Location(FileName(u"g"), LineColumn(1, 1)), to)));
+  EXPECT_NE(qdf::hash_value(ab), qdf::hash_value(qdf::Range(b, a)));
+  EXPECT_NE(qdf::hash_value(ab), qdf::hash_value(qdf::Range(Location(FileName(u"g"), LineColumn(1, 1)), b)));
+
+  std::string range, locations;
+  qdf::DigestSink toRange = [&range](char const* data, unsigned long size) { range.append(data, size); };
+  qdf::DigestSink toLocations = [&locations](char const* data, unsigned long size) { locations.append(data, size); };
+  qdf::incorporate_data(toRange, ab);
+  qdf::incorporate_data(toLocations, a);
+  qdf::incorporate_data(toLocations, b);
+  EXPECT_EQ(range, locations);
 }
 
 }  // namespace

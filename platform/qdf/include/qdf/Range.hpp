@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <qdf/Digest.hpp>
 #include <qdf/Location.hpp>
 
 namespace qdf {
@@ -29,9 +30,13 @@ class Range {
 // From the start of `first` to the end of `last`.
 inline Range operator+(Range const& first, Range const& last) { return Range(first.begin(), last.end()); }
 
-// The fold from 0 over the begin's and the end's hashes: equal ranges hash
-// alike.
+// 0 equal, 1 less, 2 greater: by the begin locations, then the ends; agrees
+// with ==.
+int compare(Range const& a, Range const& b);
+// The fold from 0 over the hashes of the begin and the end location.
 std::uint64_t hash_value(Range const& range);
+// The begin location's image, then the end's.
+void incorporate_data(DigestSink& sink, Range const& range);
 std::ostream& operator<<(std::ostream& out, Range const& range);
 
 }  // namespace qdf
