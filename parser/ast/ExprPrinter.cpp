@@ -1,3 +1,4 @@
+#include <boost/container/small_vector.hpp>
 #include <ostream>
 #include <qdf/Text.hpp>
 #include <set>
@@ -372,14 +373,8 @@ class OperatorPrinter {
   OperatorPrinter(std::u16string& out, ToStringContext const& values) : out_(out), values_(values) {}
 
   void run(OpExpr const& top) {
-    // The pieces of a print nested in this one (through a function of the
-    // context) lie above this one's, and are gone when it returns or throws.
-    struct Restore {
-      std::size_t const base = pieces_.size();
-      ~Restore() { pieces_.resize(base); }
-    } const restore;
     push(top);
-    while (pieces_.size() > restore.base) {
+    while (!pieces_.empty()) {
       Piece const piece = pieces_.back();
       pieces_.pop_back();
       if (piece.text) {
@@ -462,12 +457,11 @@ class OperatorPrinter {
 
   std::u16string& out_;
   ToStringContext const& values_;
-  // Kept from one print to the next on each thread, so that long texts do
-  // not make their room anew each time.
-  static thread_local std::vector<Piece> pieces_;
+  // Each print keeps its own list (a print nested in it, through a function
+  // of the context, has another), and no list of thread storage that a
+  // print at exit could find destroyed already.
+  boost::container::small_vector<Piece, 8> pieces_;
 };
-
-thread_local std::vector<OperatorPrinter::Piece> OperatorPrinter::pieces_;
 
 void Printer::operator()(OpExpr const& op) const {
   detail::append_leading_indent(out_, c_);
