@@ -115,6 +115,8 @@ constexpr std::array shapes{
                  return w.take();
                }},
     DepthShape{"and chain", false, nullptr, false, [](std::size_t n) { return chain_in_statements("a", " && a", n); }},
+    DepthShape{"and chain in equations", false, nullptr, true,
+               [](std::size_t n) { return chain_in_equation("a", " && a", n); }},
     DepthShape{"statement path", false, nullptr, false,
                [](std::size_t n) { return chain_in_statements("a", ".a", n); }},
     DepthShape{"subscripts", false, nullptr, false,
