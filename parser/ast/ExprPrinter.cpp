@@ -423,6 +423,17 @@ class OperatorPrinter {
     return {nullptr, false, &e, enclosed};
   }
 
+  // The first operand of a range. The parser groups a chain a : b : c : d
+  // : e by threes from the left, ((a : b : c) : d : e), so a three-operand
+  // range there reads back bare, and a long chain prints without a bracket
+  // per link; any other range there is enclosed.
+  static Piece rangeStart(OpExpr const& op) {
+    Piece first = operand(op, 0, Side::RIGHT);
+    Expr const& e = op.operandAt(0);
+    if (e.id() == Expr::index_of<OpExpr> && e.get<OpExpr>().opType() == OpExprType::COLON3) first.enclosed = false;
+    return first;
+  }
+
   // The pieces of `op`, pushed last first.
   void push(OpExpr const& op) {
     char16_t const* const symbol = op_expr_type_strings[detail::checked_operator_row(op.opType())];
@@ -442,8 +453,10 @@ class OperatorPrinter {
         first.enclosed = first.enclosed || joins_postfix(op.operandAt(0));
         return write({first, text(symbol)});
       }
+      case OpExprType::COLON:
+        return write({rangeStart(op), text(symbol, true), operand(op, 1, Side::RIGHT)});
       case OpExprType::COLON3:
-        return write({operand(op, 0, Side::RIGHT), text(symbol, true), operand(op, 1, Side::RIGHT), text(symbol, true),
+        return write({rangeStart(op), text(symbol, true), operand(op, 1, Side::RIGHT), text(symbol, true),
                       operand(op, 2, Side::RIGHT)});
       case OpExprType::POWER:
       case OpExprType::DOT_POWER:

@@ -120,12 +120,12 @@ TEST_P(SyntaxTreeDepthTable, TheLargestAcceptedShapeGoesThroughEveryWalk) {
   expect_every_walk(GetParam().make(test_support::largest_size(GetParam())).text);
 }
 
-// The printing rules put brackets around every power, every derivative's
-// operand and a range that is a range's first operand, so these shapes
-// print with brackets nested once per link, and the scanner takes 32 at
-// most: their printed text does not read back.
+// The printing rules put brackets around every power and every
+// derivative's operand, so these shapes print with brackets nested once per
+// link, and the scanner takes 32 at most: their printed text does not read
+// back.
 bool prints_bracket_per_link(DepthShape const& shape) {
-  return std::ranges::any_of(std::array<std::string_view, 4>{"power chain", "der chain", "range", "signed exponents"},
+  return std::ranges::any_of(std::array<std::string_view, 3>{"power chain", "der chain", "signed exponents"},
                              [&shape](std::string_view name) { return name == shape.name; });
 }
 

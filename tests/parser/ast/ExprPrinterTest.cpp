@@ -57,6 +57,11 @@ TEST(ExprPrinter, RangesNeverChainWithoutParentheses) {
       {op(T::COLON3, op(T::COLON, v("a"), v("b")), v("c"), v("d")), u"(a : b) : c : d"},
       {op(T::COLON3, op(T::ADD, v("a"), v("b")), v("c"), op(T::COLON3, v("d"), v("e"), v("f"))),
        u"a + b : c : (d : e : f)"},
+      // As the parser groups a chain, by threes from the left.
+      {op(T::COLON, op(T::COLON3, v("a"), v("b"), v("c")), v("d")), u"a : b : c : d"},
+      {op(T::COLON3, op(T::COLON3, op(T::COLON, v("a"), v("b")), v("c"), v("d")), v("e"), v("f")),
+       u"(a : b) : c : d : e : f"},
+      {op(T::COLON, v("a"), op(T::COLON3, v("b"), v("c"), v("d"))), u"a : (b : c : d)"},
   });
 }
 
