@@ -149,6 +149,20 @@ TEST(SyntaxTreeDepthTable, MixedNestingGoesThroughEveryWalk) {
   }
 }
 
+// The list of a section's equations, as long as the chains: one item each.
+TEST(SyntaxTreeDepthTable, ALongEquationListBuildsItemByItem) {
+  for (DepthShape const& shape : test_support::depth_shapes()) {
+    if (std::string_view(shape.name) != "equations") continue;
+    std::size_t const size = test_support::largest_size(shape);
+    std::vector<EqnItem> const items = build_test::build_model_items(shape.make(size).text);
+    ASSERT_EQ(items.size(), size);
+    EXPECT_TRUE(items.front() == items.back());
+    EXPECT_EQ(eqnitem_line(items.back()), size + 1);
+    return;
+  }
+  FAIL() << "no list of equations in the table";
+}
+
 TEST(SyntaxTreeDepthTable, ASumOfAMillionTermsGoesThroughEveryWalk) { expect_every_walk(test_support::long_sum(1000000)); }
 
 // A chain down the second operands, which no text makes (parentheses nest
