@@ -1,8 +1,9 @@
-#include <boost/container/small_vector.hpp>
 #include <ostream>
 #include <qdf/Text.hpp>
 #include <set>
+#include <utility>
 #include <vald2/core/ValueText.hpp>
+#include <vector>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/NarrowWriting.hpp>
@@ -370,7 +371,16 @@ class Printer {
 // value); the output function is asked for each, as for any operand.
 class OperatorPrinter {
  public:
-  OperatorPrinter(std::u16string& out, ToStringContext const& values) : out_(out), values_(values) {}
+  OperatorPrinter(std::u16string& out, ToStringContext const& values)
+      : out_(out), values_(values), kept_(borrow()), pieces_(kept_ ? *kept_ : own_) {}
+  OperatorPrinter(OperatorPrinter const&) = delete;
+  OperatorPrinter& operator=(OperatorPrinter const&) = delete;
+  ~OperatorPrinter() {
+    if (kept_) {
+      kept_->clear();
+      thread_pieces = kept_;
+    }
+  }
 
   void run(OpExpr const& top) {
     push(top);
@@ -468,13 +478,35 @@ class OperatorPrinter {
     }
   }
 
+  // The thread's list of pieces is kept from one print to the next, so
+  // that long texts do not make their room anew each time. One print at a
+  // time holds it; a print nested in it (through a function of the context)
+  // uses a list of its own. The list's owner clears the pointer to it when
+  // the thread's objects are destroyed, so that a print after that (from an
+  // object of static storage duration, at exit) uses its own list as well.
+  static constinit thread_local std::vector<Piece>* thread_pieces;
+  struct ThreadPiecesOwner {
+    std::vector<Piece> list;
+    ThreadPiecesOwner() noexcept { thread_pieces = &list; }
+    ~ThreadPiecesOwner() { thread_pieces = nullptr; }
+  };
+  static std::vector<Piece>* borrow() {
+    static constinit thread_local bool adopted = false;
+    if (!adopted) {
+      adopted = true;
+      thread_local ThreadPiecesOwner owner;
+    }
+    return std::exchange(thread_pieces, nullptr);
+  }
+
   std::u16string& out_;
   ToStringContext const& values_;
-  // Each print keeps its own list (a print nested in it, through a function
-  // of the context, has another), and no list of thread storage that a
-  // print at exit could find destroyed already.
-  boost::container::small_vector<Piece, 8> pieces_;
+  std::vector<Piece>* const kept_;
+  std::vector<Piece> own_;
+  std::vector<Piece>& pieces_;
 };
+
+constinit thread_local std::vector<OperatorPrinter::Piece>* OperatorPrinter::thread_pieces = nullptr;
 
 void Printer::operator()(OpExpr const& op) const {
   detail::append_leading_indent(out_, c_);

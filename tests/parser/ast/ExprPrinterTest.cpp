@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
@@ -104,6 +105,27 @@ TEST(ExprPrinter, AnOperatorOutsideTheTableIsRefused) {
   // Such a node is still held, compared and hashed.
   EXPECT_EQ(compare(bad, bad), 0);
   EXPECT_EQ(hash_value(none), hash_value(Expr(none)));
+}
+
+// An object of static storage duration prints in its destructor at exit,
+// after the objects of thread storage duration of the exiting thread are
+// gone, and after other prints on that thread (the address sanitizer sees
+// any use of what is gone).
+TEST(ExprPrinterDeathTest, PrintsAtExitFromAnObjectOfStaticStorageDuration) {
+  struct PrintsAtExit {
+    Expr e;
+    ~PrintsAtExit() {
+      if (to_string(e) != u"a - (b - c)") std::_Exit(2);
+    }
+  };
+  EXPECT_EXIT(
+      {
+        Expr const e = op(T::SUB, v("a"), op(T::SUB, v("b"), v("c")));
+        if (to_string(e) != u"a - (b - c)") std::_Exit(3);
+        static PrintsAtExit const printer{e};
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(ExprPrinter, LeavesAndLiterals) {
