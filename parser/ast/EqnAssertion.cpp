@@ -91,8 +91,13 @@ bool operator<(EqnAssertion const& a, EqnAssertion const& b) {
 
 namespace detail {
 
+// What == and < give, field by field in one walk (3 as soon as a field
+// orders neither way): asking == and then < both ways would walk each
+// assertion nested in a predicate three times, once more per level.
 int OwnFamilyRules<EqnAssertion>::compare(EqnAssertion const& a, EqnAssertion const& b) {
-  return three_way_by_operators(a, b);
+  if (int const order = core::compare(a.predicate(), b.predicate())) return order;
+  if (int const order = Family::compareField(a.message(), b.message())) return order;
+  return Family::compareField(a.action(), b.action());
 }
 
 // Both relations are the one equality: an assert item has no annotation.

@@ -1,7 +1,9 @@
 #include <ostream>
 #include <qdf/Text.hpp>
 #include <set>
+#include <utility>
 #include <vald2/core/ValueText.hpp>
+#include <vector>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/NarrowWriting.hpp>
@@ -369,17 +371,20 @@ class Printer {
 // value); the output function is asked for each, as for any operand.
 class OperatorPrinter {
  public:
-  OperatorPrinter(std::u16string& out, ToStringContext const& values) : out_(out), values_(values) {}
+  OperatorPrinter(std::u16string& out, ToStringContext const& values)
+      : out_(out), values_(values), kept_(borrow()), pieces_(kept_ ? *kept_ : own_) {}
+  OperatorPrinter(OperatorPrinter const&) = delete;
+  OperatorPrinter& operator=(OperatorPrinter const&) = delete;
+  ~OperatorPrinter() {
+    if (kept_) {
+      kept_->clear();
+      thread_pieces = kept_;
+    }
+  }
 
   void run(OpExpr const& top) {
-    // The pieces of a print nested in this one (through a function of the
-    // context) lie above this one's, and are gone when it returns or throws.
-    struct Restore {
-      std::size_t const base = pieces_.size();
-      ~Restore() { pieces_.resize(base); }
-    } const restore;
     push(top);
-    while (pieces_.size() > restore.base) {
+    while (!pieces_.empty()) {
       Piece const piece = pieces_.back();
       pieces_.pop_back();
       if (piece.text) {
@@ -428,6 +433,17 @@ class OperatorPrinter {
     return {nullptr, false, &e, enclosed};
   }
 
+  // The first operand of a range. The parser groups a chain a : b : c : d
+  // : e by threes from the left, ((a : b : c) : d : e), so a three-operand
+  // range there reads back bare, and a long chain prints without a bracket
+  // per link; any other range there is enclosed.
+  static Piece rangeStart(OpExpr const& op) {
+    Piece first = operand(op, 0, Side::RIGHT);
+    Expr const& e = op.operandAt(0);
+    if (e.id() == Expr::index_of<OpExpr> && e.get<OpExpr>().opType() == OpExprType::COLON3) first.enclosed = false;
+    return first;
+  }
+
   // The pieces of `op`, pushed last first.
   void push(OpExpr const& op) {
     char16_t const* const symbol = op_expr_type_strings[detail::checked_operator_row(op.opType())];
@@ -447,8 +463,10 @@ class OperatorPrinter {
         first.enclosed = first.enclosed || joins_postfix(op.operandAt(0));
         return write({first, text(symbol)});
       }
+      case OpExprType::COLON:
+        return write({rangeStart(op), text(symbol, true), operand(op, 1, Side::RIGHT)});
       case OpExprType::COLON3:
-        return write({operand(op, 0, Side::RIGHT), text(symbol, true), operand(op, 1, Side::RIGHT), text(symbol, true),
+        return write({rangeStart(op), text(symbol, true), operand(op, 1, Side::RIGHT), text(symbol, true),
                       operand(op, 2, Side::RIGHT)});
       case OpExprType::POWER:
       case OpExprType::DOT_POWER:
@@ -460,14 +478,35 @@ class OperatorPrinter {
     }
   }
 
+  // The thread's list of pieces is kept from one print to the next, so
+  // that long texts do not make their room anew each time. One print at a
+  // time holds it; a print nested in it (through a function of the context)
+  // uses a list of its own. The list's owner clears the pointer to it when
+  // the thread's objects are destroyed, so that a print after that (from an
+  // object of static storage duration, at exit) uses its own list as well.
+  static constinit thread_local std::vector<Piece>* thread_pieces;
+  struct ThreadPiecesOwner {
+    std::vector<Piece> list;
+    ThreadPiecesOwner() noexcept { thread_pieces = &list; }
+    ~ThreadPiecesOwner() { thread_pieces = nullptr; }
+  };
+  static std::vector<Piece>* borrow() {
+    static constinit thread_local bool adopted = false;
+    if (!adopted) {
+      adopted = true;
+      thread_local ThreadPiecesOwner owner;
+    }
+    return std::exchange(thread_pieces, nullptr);
+  }
+
   std::u16string& out_;
   ToStringContext const& values_;
-  // Kept from one print to the next on each thread, so that long texts do
-  // not make their room anew each time.
-  static thread_local std::vector<Piece> pieces_;
+  std::vector<Piece>* const kept_;
+  std::vector<Piece> own_;
+  std::vector<Piece>& pieces_;
 };
 
-thread_local std::vector<OperatorPrinter::Piece> OperatorPrinter::pieces_;
+constinit thread_local std::vector<OperatorPrinter::Piece>* OperatorPrinter::thread_pieces = nullptr;
 
 void Printer::operator()(OpExpr const& op) const {
   detail::append_leading_indent(out_, c_);

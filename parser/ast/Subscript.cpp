@@ -32,7 +32,13 @@ int compare_subscript_sequences(std::vector<Subscript>::const_iterator first1,
 
 namespace detail {
 
-int OwnFamilyRules<Subscript>::compare(Subscript const& a, Subscript const& b) { return three_way_by_operators(a, b); }
+// What == and < give (3 for expressions that neither orders), in one walk
+// of the expressions: asking == and then < both ways would walk each nested
+// subscript three times, once more per level.
+int OwnFamilyRules<Subscript>::compare(Subscript const& a, Subscript const& b) {
+  if (a.type() != b.type() || a.type() == Subscript::COLON) return Family::compareField(a.type(), b.type());
+  return core::compare(*a.expr(), *b.expr());
+}
 
 bool OwnFamilyRules<Subscript>::equal(Subscript const& a, Subscript const& b, bool ignoreAnnotation) {
   if (a.type() == Subscript::COLON || b.type() == Subscript::COLON) return a.type() == b.type();

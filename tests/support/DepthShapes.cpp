@@ -1,6 +1,9 @@
 #include "support/DepthShapes.hpp"
 
 #include <array>
+#include <cctype>
+#include <ostream>
+#include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
 namespace veltrix::compiler::core::test_support {
 
@@ -112,6 +115,8 @@ constexpr std::array shapes{
                  return w.take();
                }},
     DepthShape{"and chain", false, nullptr, false, [](std::size_t n) { return chain_in_statements("a", " && a", n); }},
+    DepthShape{"and chain in equations", false, nullptr, true,
+               [](std::size_t n) { return chain_in_equation("a", " && a", n); }},
     DepthShape{"statement path", false, nullptr, false,
                [](std::size_t n) { return chain_in_statements("a", ".a", n); }},
     DepthShape{"subscripts", false, nullptr, false,
@@ -158,6 +163,23 @@ constexpr std::array shapes{
 }  // namespace
 
 std::span<DepthShape const> depth_shapes() { return shapes; }
+
+std::vector<DepthShape> equation_shapes() {
+  std::vector<DepthShape> found;
+  for (DepthShape const& shape : shapes)
+    if (shape.equation) found.push_back(shape);
+  return found;
+}
+
+std::size_t largest_size(DepthShape const& shape) { return shape.limited ? Parser::max_nesting : 200000; }
+
+std::string identifier(DepthShape const& shape) {
+  std::string name;
+  for (char c : std::string_view(shape.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+void PrintTo(DepthShape const& shape, std::ostream* out) { *out << shape.name; }
 
 std::string long_sum(std::size_t terms) { return shapes[0].make(terms).text; }
 

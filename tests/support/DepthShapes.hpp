@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +43,19 @@ struct DepthShape {
 };
 
 std::span<DepthShape const> depth_shapes();
+// Those whose text is a model with the shape as its only equation.
+std::vector<DepthShape> equation_shapes();
+
+// The size the depth tests take a shape to: the limit of a limited shape,
+// else a chain as long as those that once overflowed the stack of every walk
+// (a sum of 200,000 terms did).
+std::size_t largest_size(DepthShape const& shape);
+
+// The shape's name as a test name: '_' for every character but letters and
+// digits.
+std::string identifier(DepthShape const& shape);
+// Test failures show a shape by its name.
+void PrintTo(DepthShape const& shape, std::ostream* out);
 
 // A sum of `terms` terms as the only equation of a model: a left-nested
 // chain of as many nodes.

@@ -221,16 +221,6 @@ void strip_of(T& x) {
 }
 }  // namespace members
 
-// The three-way code of a pair ordered by its own == and <; a pair that
-// neither orders is unordered (3).
-template <class T>
-int three_way_by_operators(T const& a, T const& b) {
-  if (a == b) return qdf::compare_equal;
-  if (a < b) return qdf::compare_less;
-  if (b < a) return qdf::compare_greater;
-  return 3;
-}
-
 struct Family {
   static constexpr std::uint64_t absent_hash = ~std::uint64_t{0};
 

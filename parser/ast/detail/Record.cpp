@@ -1,4 +1,4 @@
-#include <vector>
+#include <boost/container/small_vector.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
 
 namespace veltrix::compiler::core::detail {
@@ -9,15 +9,20 @@ struct PendingRecord {
   void (*destroy)(void*) noexcept;
 };
 
-thread_local bool destroying = false;
-thread_local std::vector<PendingRecord> pending;
+using PendingRecords = boost::container::small_vector<PendingRecord, 16>;
+
+// The list of the release under way on this thread, which lives in that
+// release's frame. A pointer, never a list of thread storage: that would be
+// destroyed before the objects of static storage duration whose trees are
+// released at exit.
+constinit thread_local PendingRecords* pending = nullptr;
 
 }  // namespace
 
 void destroy_record(void* record, void (*destroy)(void*) noexcept) noexcept {
-  if (destroying) {
+  if (pending) {
     try {
-      pending.push_back({record, destroy});
+      pending->push_back({record, destroy});
       return;
     } catch (...) {
       // Out of memory for the list: free it here, one level deeper.
@@ -25,14 +30,15 @@ void destroy_record(void* record, void (*destroy)(void*) noexcept) noexcept {
       return;
     }
   }
-  destroying = true;
+  PendingRecords list;
+  pending = &list;
   destroy(record);
-  while (!pending.empty()) {
-    PendingRecord const next = pending.back();
-    pending.pop_back();
+  while (!list.empty()) {
+    PendingRecord const next = list.back();
+    list.pop_back();
     next.destroy(next.record);
   }
-  destroying = false;
+  pending = nullptr;
 }
 
 }  // namespace veltrix::compiler::core::detail

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgumentName.hpp>
@@ -57,6 +58,11 @@ TEST(ExprPrinter, RangesNeverChainWithoutParentheses) {
       {op(T::COLON3, op(T::COLON, v("a"), v("b")), v("c"), v("d")), u"(a : b) : c : d"},
       {op(T::COLON3, op(T::ADD, v("a"), v("b")), v("c"), op(T::COLON3, v("d"), v("e"), v("f"))),
        u"a + b : c : (d : e : f)"},
+      // As the parser groups a chain, by threes from the left.
+      {op(T::COLON, op(T::COLON3, v("a"), v("b"), v("c")), v("d")), u"a : b : c : d"},
+      {op(T::COLON3, op(T::COLON3, op(T::COLON, v("a"), v("b")), v("c"), v("d")), v("e"), v("f")),
+       u"(a : b) : c : d : e : f"},
+      {op(T::COLON, v("a"), op(T::COLON3, v("b"), v("c"), v("d"))), u"a : (b : c : d)"},
   });
 }
 
@@ -99,6 +105,27 @@ TEST(ExprPrinter, AnOperatorOutsideTheTableIsRefused) {
   // Such a node is still held, compared and hashed.
   EXPECT_EQ(compare(bad, bad), 0);
   EXPECT_EQ(hash_value(none), hash_value(Expr(none)));
+}
+
+// An object of static storage duration prints in its destructor at exit,
+// after the objects of thread storage duration of the exiting thread are
+// gone, and after other prints on that thread (the address sanitizer sees
+// any use of what is gone).
+TEST(ExprPrinterDeathTest, PrintsAtExitFromAnObjectOfStaticStorageDuration) {
+  struct PrintsAtExit {
+    Expr e;
+    ~PrintsAtExit() {
+      if (to_string(e) != u"a - (b - c)") std::_Exit(2);
+    }
+  };
+  EXPECT_EXIT(
+      {
+        Expr const e = op(T::SUB, v("a"), op(T::SUB, v("b"), v("c")));
+        if (to_string(e) != u"a - (b - c)") std::_Exit(3);
+        static PrintsAtExit const printer{e};
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(ExprPrinter, LeavesAndLiterals) {

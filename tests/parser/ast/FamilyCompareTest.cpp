@@ -96,6 +96,48 @@ TEST(FamilyCompare, EquationItems) {
   EXPECT_NE(hash_value(expression), hash_value(Expr(number("1"))));
 }
 
+// Subscripts in subscripts and assert items in predicates, 40 deep (more
+// than brackets nest in text): the comparison walks each level once, not
+// once per relation it answers from.
+TEST(FamilyCompare, NestedSubscriptsAndAssertionsCompareInOneWalk) {
+  constexpr int levels = 40;
+  auto const subscripts = [](char const* innermost) {
+    Expr e = number(innermost);
+    for (int i = 0; i < levels; ++i) e = called("a", {Subscript(e)});
+    return e;
+  };
+  EXPECT_EQ(compare(subscripts("2"), subscripts("1")), 2);
+  EXPECT_EQ(compare(subscripts("1"), subscripts("2")), 1);
+  EXPECT_EQ(compare(subscripts("1"), subscripts("1")), 0);
+  auto const assertions = [](char const* innermost) {
+    EqnAssertion a = assertion(innermost);
+    for (int i = 0; i < levels; ++i)
+      a = EqnAssertion(IfExpr(number("1"), {EqnItem(a)}, {EqnItem(number("0"))}, {}, qdf::Range()),
+                       EqnAssertion::NoMessage{}, boost::none, qdf::Range());
+    return EqnItem(a);
+  };
+  EXPECT_EQ(compare(assertions("2"), assertions("1")), 2);
+  EXPECT_EQ(compare(assertions("1"), assertions("2")), 1);
+  EXPECT_EQ(compare(assertions("1"), assertions("1")), 0);
+}
+
+// Subscripts and assert items compare as their == and < order them.
+TEST(FamilyCompare, SubscriptsAndAssertionsCompareAsTheirOperatorsOrder) {
+  auto const expect_agreeing = [](auto const& items) {
+    for (auto const& a : items)
+      for (auto const& b : items) {
+        int const expected = a == b ? 0 : a < b ? 1 : b < a ? 2 : 3;
+        EXPECT_EQ(compare(a, b), expected);
+      }
+  };
+  expect_agreeing(std::vector<Subscript>{colon(), sub("1"), sub("2"), Subscript(Expr(called("a", {colon()}))),
+                                         Subscript(Expr(called("a", {sub("1")})))});
+  expect_agreeing(std::vector<EqnAssertion>{
+      assertion("1"), assertion("2"), assertion("1", number("2")), assertion("1", number("3")),
+      EqnAssertion(number("1"), EqnAssertion::PreformattedMessage(qdf::MessageId(), u"t"), boost::none,
+                   qdf::Range())});
+}
+
 TEST(FamilyCompare, InvalidIndexRaises) {
   Expr broken = number("1");
   detail::TaggedUnionTestHook::setIndex(broken, 24);

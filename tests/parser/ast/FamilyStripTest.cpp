@@ -124,13 +124,8 @@ TEST(FamilyStrip, ALeadingPathBecomesANewListOfItsOwnComponents) {
 }
 
 // A sum of 10,000 terms nests 10,000 deep; every relation walks it on the
-// default stack. Address-sanitized frames are several times larger, so that
-// build walks a shallower sum.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr unsigned long deep_terms = 2500;
-#else
+// default stack, in every build.
 constexpr unsigned long deep_terms = 10000;
-#endif
 
 TEST(FamilyDeepTree, SumOfTenThousandTerms) {
   auto const sum = [] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -96,12 +97,31 @@ TEST(ValueNode, TransitionsAndModechartEquationsShareWhatTheyHold) {
   EXPECT_TRUE(NodeAccess::sameRecord(equation.expr(), ifExpr));
 }
 
+Expr sum_of(int terms) {
+  Expr chain = variable("t");
+  for (int i = 1; i < terms; ++i) chain = OpExpr(OpExprType::ADD, chain, number("1"), qdf::Range());
+  return chain;
+}
+
 TEST(RecordNode, ReleasingADeepTreeTakesConstantStack) {
   // Far deeper than the stack could take if each level freed the next.
-  Expr chain = variable("t");
-  for (int i = 0; i < 200000; ++i) chain = OpExpr(OpExprType::ADD, chain, number("1"), qdf::Range());
+  Expr chain = sum_of(200000);
   chain = Expr();
   EXPECT_EQ(chain.id(), Expr::index_of<Time>);
+}
+
+// A tree that an object of static storage duration holds is released at
+// exit, after the objects of thread storage duration of the exiting thread
+// are gone, and after other releases on that thread have freed nested
+// records (the address sanitizer sees any use of what is gone).
+TEST(RecordNodeDeathTest, ATreeOfStaticStorageDurationIsReleasedAtExit) {
+  EXPECT_EXIT(
+      {
+        { Expr const released = sum_of(1000); }
+        static Expr const kept = sum_of(1000);
+        std::exit(kept.id() == Expr::index_of<OpExpr> ? 0 : 2);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -8,7 +7,6 @@
 #include <qdf/LocationException.hpp>
 #include <streambuf>
 #include <string>
-#include <string_view>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseTreeVisitor.hpp>
@@ -16,21 +14,18 @@
 
 #include "parser/parse/GrammarHelpers.hpp"
 #include "support/DepthShapes.hpp"
+#include "support/ImageHash.hpp"
 
 // Every shape of deep text at the largest size the parser takes, through
 // every walk of the parse tree, and one level beyond the limit refused. The
 // sanitizer builds run it too, where frames are larger.
 namespace veltrix::compiler::core {
 
-namespace test_support {
-// Test names and failures show a shape by its name.
-void PrintTo(DepthShape const& shape, std::ostream* out) { *out << shape.name; }
-}  // namespace test_support
-
 namespace {
 
 using test_support::DeepText;
 using test_support::DepthShape;
+using test_support::image_hash;
 using test_support::parse_failure;
 using test_support::parse_text;
 using test_support::stop_of;
@@ -73,15 +68,6 @@ TextForm text_form(ParseTree const& tree) {
   std::ostream out(&buffer);
   tree.out(out, 0);
   return {buffer.bytes, buffer.lines, buffer.hash};
-}
-
-std::uint64_t image_hash(ParseTree const& tree) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  qdf::DigestSink sink = [&hash](char const* data, unsigned long size) {
-    for (unsigned long i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(data[i])) * 0x100000001b3ULL;
-  };
-  incorporate_data(sink, tree);
-  return hash;
 }
 
 struct Tokens : ParseTreeVisitor {
@@ -136,20 +122,18 @@ std::vector<DepthShape> shapes(bool limited) {
   return found;
 }
 
-std::string test_name(testing::TestParamInfo<DepthShape> const& info) {
-  std::string name;
-  for (char c : std::string_view(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
+std::string test_name(testing::TestParamInfo<DepthShape> const& info) { return identifier(info.param); }
 
 class DepthChain : public testing::TestWithParam<DepthShape> {};
 class DepthNesting : public testing::TestWithParam<DepthShape> {};
 
-// As long as the chains that once overflowed the stack of every walk (a sum
-// of 200,000 terms did).
-TEST_P(DepthChain, TheLongChainGoesThroughEveryWalk) { expect_every_walk(GetParam().make(200000).text); }
+TEST_P(DepthChain, TheLongChainGoesThroughEveryWalk) {
+  expect_every_walk(GetParam().make(test_support::largest_size(GetParam())).text);
+}
 
-TEST_P(DepthNesting, TheLimitGoesThroughEveryWalk) { expect_every_walk(GetParam().make(Parser::max_nesting).text); }
+TEST_P(DepthNesting, TheLimitGoesThroughEveryWalk) {
+  expect_every_walk(GetParam().make(test_support::largest_size(GetParam())).text);
+}
 
 TEST_P(DepthNesting, OneLevelBeyondTheLimitIsRefusedWhereItGoesTooDeep) {
   DepthShape const& shape = GetParam();

@@ -35,16 +35,20 @@ inline ASTBuilder const& converting_builder() {
   return builder;
 }
 
-// The tree of a component whose equations section holds `equations` (UTF-8,
-// items on their own lines), from line 3 of the file M.vlx on.
-inline ParseTree parse_component(std::string_view equations) {
-  std::string const text = "component M\nequations\n" + std::string(equations) + "\nend\nend\n";
+// The tree of `text` (UTF-8), the file M.vlx.
+inline ParseTree parse_model(std::string_view text) {
   auto const units = std::make_shared<std::vector<char16_t> const>([&] {
     std::u16string const wide = tk::utf::utf8_to_utf16(text);
     return std::vector<char16_t>(wide.begin(), wide.end());
   }());
   Parser parser(qdf::FileBuffer<char16_t>(qdf::FileName(u"M.vlx"), units));
   return parser.parse();
+}
+
+// The tree of a component whose equations section holds `equations` (UTF-8,
+// items on their own lines), from line 3 of the file M.vlx on.
+inline ParseTree parse_component(std::string_view equations) {
+  return parse_model("component M\nequations\n" + std::string(equations) + "\nend\nend\n");
 }
 
 // The item list of that equations section.
@@ -58,6 +62,11 @@ inline ParseTree items_of(ParseTree const& root) {
 // section holding `equations`, built by `builder`.
 inline std::vector<EqnItem> build_items(std::string_view equations, ASTBuilder const& builder = converting_builder()) {
   return builder.buildEqnItemList(items_of(parse_component(equations)));
+}
+
+// The items of the first equations section of the model `text`.
+inline std::vector<EqnItem> build_model_items(std::string_view text, ASTBuilder const& builder = converting_builder()) {
+  return builder.buildEqnItemList(items_of(parse_model(text)));
 }
 
 // The first of them, which must be an expression.
