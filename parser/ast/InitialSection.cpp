@@ -5,8 +5,7 @@
 
 namespace veltrix::compiler::core {
 
-InitialSection::InitialSection(std::vector<InitialMode> const& initialModes)
-    : ValueNode(std::in_place, initialModes) {}
+InitialSection::InitialSection(std::vector<InitialMode> const& initialModes) : ValueNode(std::in_place, initialModes) {}
 VELTRIX_AST_DEFINE_RELATIONS(InitialSection, equal, hash);
 
 std::vector<InitialMode> const& InitialSection::initialModes() const { return field<"initialModes">(); }

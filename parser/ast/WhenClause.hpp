@@ -13,9 +13,8 @@ namespace veltrix::compiler::core {
 // when c ... elsewhen d ... end: one clause of an events block. Held by
 // value. Equal when the hashes, the when branches and the elsewhen branches
 // in order are.
-class VELTRIX_CORE_API WhenClause
-    : public detail::ValueNode<WhenClause, detail::Field<"whenBranch", WhenBranch>,
-                               detail::Field<"elseWhens", std::vector<ElseWhenBranch>>> {
+class VELTRIX_CORE_API WhenClause : public detail::ValueNode<WhenClause, detail::Field<"whenBranch", WhenBranch>,
+                                                             detail::Field<"elseWhens", std::vector<ElseWhenBranch>>> {
  public:
   // `elseWhens` in source order; it may be empty.
   WhenClause(WhenBranch const& whenBranch, std::vector<ElseWhenBranch> const& elseWhens);

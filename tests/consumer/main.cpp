@@ -34,6 +34,7 @@
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/InitialSection.hpp>
+#include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ReferenceConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
@@ -450,6 +451,31 @@ void events_and_modecharts() {
             transition == Transition(transition) && initial == InitialMode(initial),
         "TransitionsSection, Transition, InitialSection and InitialMode");
   expect_thrown<std::logic_error>([] { Transition({}, name("c")).string(0, 2); }, "a transition without modes");
+
+  Mode const mode({ident("a")}, {}, {EntryBlock({update}, none())}, none());
+  ModesSection const modes({mode});
+  Modechart const chart({modes}, {transitions}, {initials}, none());
+  ModechartDeclaration const declaration(ident("mc"), chart);
+  ModechartBlock const modecharts({update}, {declaration}, qdf::Location());
+  check(mode.string(0, 2) == u"mode a\n  entry\n    x = 1;\n  end\nend" && mode.ids().size() == 1 &&
+            mode.equationBlocks().empty() && mode.entryBlocks().size() == 1 && mode.range() == none() &&
+            modes.string(0, 2) == u"modes\n  mode a\n    entry\n      x = 1;\n    end\n  end\nend" &&
+            modes.modes().size() == 1 && hash_value(modes) != hash_value(mode) && modes == ModesSection({mode}) &&
+            mode == Mode(mode),
+        "ModesSection and Mode");
+  check(chart.string(0, 2) ==
+                u"modechart\n  modes\n    mode a\n      entry\n        x = 1;\n      end\n    end\n  end\n"
+                u"  transitions\n    a->b : c;\n  end\n  initial\n    a : d;\n  end\nend" &&
+            chart.modesSections().size() == 1 && chart.transitionsSections().size() == 1 &&
+            chart.initialSections().size() == 1 && chart.range() == none() && chart.location() == qdf::Location() &&
+            declaration.string(0, 2) == u"mc = ...\n" + chart.string(2, 2) &&
+            declaration.id().id() == qdf::NbId("mc") && declaration.modechart() == chart &&
+            modecharts.string(0, 2) == u"modecharts(x = 1)\n" + declaration.string(2, 2) + u"\nend" &&
+            modecharts.attributes().size() == 1 && modecharts.declarations().size() == 1 &&
+            modecharts.location() == qdf::Location() &&
+            modecharts == ModechartBlock({update}, {declaration}, qdf::Location()) &&
+            hash_value(modecharts) != hash_value(declaration) && hash_value(chart) != 0,
+        "ModechartBlock, ModechartDeclaration and Modechart");
 }
 
 // A caller's transform: every name becomes 0.

@@ -32,6 +32,11 @@ class ImportStmt;
 class InitialMode;
 class InitialSection;
 class MemberAnnotation;
+class Mode;
+class Modechart;
+class ModechartBlock;
+class ModechartDeclaration;
+class ModesSection;
 class Name;
 class ObjectArrayElementDecl;
 class Through;
@@ -68,8 +73,7 @@ void append(std::u16string& out, ElseifBranch const& branch, ToStringContext con
 void append(std::u16string& out, Ident const& id);
 // The one identifier alone, or else all of them joined by ", " between
 // `open` and `close`.
-void append_names(std::u16string& out, kerv::core::tmpl::Expressions<Ident> const& ids, char16_t open,
-                  char16_t close);
+void append_names(std::u16string& out, kerv::core::tmpl::Expressions<Ident> const& ids, char16_t open, char16_t close);
 // name = value, the value under a default context.
 void append(std::u16string& out, IdentValuePair const& pair);
 // "(" the pairs joined by ", " ")", or nothing for none.
@@ -103,6 +107,11 @@ void append(std::u16string& out, EventBlock const& block, unsigned long indent, 
 void append(std::u16string& out, WhenClause const& clause, unsigned long indent, unsigned long step);
 template <class Branch>
 void append(std::u16string& out, EventBranch<Branch> const& branch, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ModechartBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ModechartDeclaration const& declaration, unsigned long indent, unsigned long step);
+void append(std::u16string& out, Modechart const& modechart, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ModesSection const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, Mode const& mode, unsigned long indent, unsigned long step);
 void append(std::u16string& out, TransitionsSection const& section, unsigned long indent, unsigned long step);
 void append(std::u16string& out, InitialSection const& section, unsigned long indent, unsigned long step);
 // The lines of a section, which take no step of their own.

@@ -100,7 +100,8 @@ TEST(EventBlock, EqualInOrderWherePositionsDiffer) {
       WhenBranch(variable("c"), {pair("z", "1")}),
       WhenBranch(variable("c"), {}),
   };
-  for (WhenBranch const& other : unequalBranches) EXPECT_FALSE(when == other) << tk::i18n::to_string(other.string(0, 2));
+  for (WhenBranch const& other : unequalBranches)
+    EXPECT_FALSE(when == other) << tk::i18n::to_string(other.string(0, 2));
   EXPECT_FALSE(WhenBranch(variable("c"), {pair("x", "1"), pair("y", "2")}) ==
                WhenBranch(variable("c"), {pair("y", "2"), pair("x", "1")}));
 
