@@ -15,7 +15,8 @@ kerv::core::tmpl::Expressions<Ident> const& Transition::modes() const { return f
 Expr const& Transition::predicate() const { return field<"predicate">(); }
 
 void detail::append(std::u16string& out, Transition const& transition, unsigned long indent, unsigned long) {
-  // No text of no modes would read back as a transition.
+  // The text starts at the first name; without one no text would read
+  // back as this transition.
   if (transition.modes().empty()) throw std::logic_error("Internal error: a transition without modes has no text.");
   append_blanks(out, indent);
   append_joined(out, transition.modes(), u"->", [](std::u16string& text, Ident const& id) { append(text, id); });
