@@ -19,13 +19,7 @@ kerv::core::tmpl::Expressions<IdentValuePair> const& MemberAnnotation::attribute
 
 void detail::append(std::u16string& out, MemberAnnotation const& annotation, unsigned long indent) {
   append_blanks(out, indent);
-  if (annotation.ids().size() == 1) {
-    append(out, annotation.ids().front());
-  } else {
-    out += u'[';
-    append_joined(out, annotation.ids(), u", ", [](std::u16string& text, Ident const& id) { append(text, id); });
-    out += u']';
-  }
+  append_names(out, annotation.ids(), u'[', u']');
   out += u" : ";
   append_joined(out, annotation.attributes(), u", ",
                 [](std::u16string& text, IdentValuePair const& pair) { append(text, pair); });

@@ -187,6 +187,14 @@ std::u16string to_string(ValueRefTail const& tail, ToStringContext const& contex
 
 void detail::append(std::u16string& out, Ident const& id) { append_widened(out, id.id().view()); }
 
+void detail::append_names(std::u16string& out, kerv::core::tmpl::Expressions<Ident> const& ids, char16_t open,
+                          char16_t close) {
+  if (ids.size() == 1) return append(out, ids.front());
+  out += open;
+  append_joined(out, ids, u", ", [](std::u16string& text, Ident const& id) { append(text, id); });
+  out += close;
+}
+
 void detail::append(std::u16string& out, IdentValuePair const& pair) {
   append(out, pair.ident());
   out += u" = ";

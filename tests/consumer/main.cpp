@@ -30,10 +30,14 @@
 #include <veltrix/compiler/core/parser/ast/EntryBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/EventBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
+#include <veltrix/compiler/core/parser/ast/InitialSection.hpp>
+#include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ReferenceConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
 #include <veltrix/compiler/core/parser/ast/UniquePathConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
@@ -416,6 +420,64 @@ void behaviour_blocks() {
         "Connection and ConnectionBlock");
 }
 
+void events_and_modecharts() {
+  IdentValuePair const update(ident("x"), number("1"), qdf::Location());
+  WhenBranch const when(name("c"), {update});
+  ElseWhenBranch const elseWhen(name("d"), {});
+  WhenClause const clause(when, {elseWhen});
+  EventBlock const events({clause}, qdf::Location());
+  check(events.string(0, 2) == u"events\n  when c\n    x = 1;\n  elsewhen d\n  end;\nend" &&
+            when.string(0, 2) == u"when c\n  x = 1;\n" && elseWhen.string(0, 2) == u"elsewhen d\n" &&
+            clause.string(0, 2) == u"when c\n  x = 1;\nelsewhen d\nend" && when.predicate() == name("c") &&
+            when.body().size() == 1 && when.location() == qdf::Location() && elseWhen.body().empty() &&
+            elseWhen.predicate() == name("d") && elseWhen.location() == qdf::Location() &&
+            clause.whenBranch() == when && clause.elseWhens().size() == 1 && events.events().size() == 1 &&
+            events.location() == qdf::Location() && events == EventBlock({clause}, qdf::Location()) &&
+            hash_value(events) != 0 && hash_value(clause) != 0 && hash_value(when) == hash_value(WhenBranch(when)) &&
+            hash_value(elseWhen) != 0 && elseWhen == ElseWhenBranch(name("d"), {}),
+        "EventBlock, WhenClause, WhenBranch and ElseWhenBranch");
+
+  Transition const transition({ident("a"), ident("b")}, name("c"));
+  InitialMode const initial(ident("a"), name("d"));
+  TransitionsSection const transitions({transition});
+  InitialSection const initials({initial});
+  check(transitions.string(0, 2) == u"transitions\n  a->b : c;\nend" && transition.string(1, 2) == u" a->b : c" &&
+            initials.string(0, 2) == u"initial\n  a : d;\nend" && initial.string(0, 2) == u"a : d" &&
+            transition.modes().size() == 2 && transition.predicate() == name("c") &&
+            initial.id().id() == qdf::NbId("a") && initial.predicate() == name("d") &&
+            transitions.transitions().size() == 1 && initials.initialModes().size() == 1 &&
+            transitions == TransitionsSection({transition}) && initials == InitialSection({initial}) &&
+            hash_value(transitions) != hash_value(initials) && hash_value(transition) != hash_value(initial) &&
+            transition == Transition(transition) && initial == InitialMode(initial),
+        "TransitionsSection, Transition, InitialSection and InitialMode");
+  expect_thrown<std::logic_error>([] { Transition({}, name("c")).string(0, 2); }, "a transition without modes");
+
+  Mode const mode({ident("a")}, {}, {EntryBlock({update}, none())}, none());
+  ModesSection const modes({mode});
+  Modechart const chart({modes}, {transitions}, {initials}, none());
+  ModechartDeclaration const declaration(ident("mc"), chart);
+  ModechartBlock const modecharts({update}, {declaration}, qdf::Location());
+  check(mode.string(0, 2) == u"mode a\n  entry\n    x = 1;\n  end\nend" && mode.ids().size() == 1 &&
+            mode.equationBlocks().empty() && mode.entryBlocks().size() == 1 && mode.range() == none() &&
+            modes.string(0, 2) == u"modes\n  mode a\n    entry\n      x = 1;\n    end\n  end\nend" &&
+            modes.modes().size() == 1 && hash_value(modes) != hash_value(mode) && modes == ModesSection({mode}) &&
+            mode == Mode(mode),
+        "ModesSection and Mode");
+  check(chart.string(0, 2) ==
+                u"modechart\n  modes\n    mode a\n      entry\n        x = 1;\n      end\n    end\n  end\n"
+                u"  transitions\n    a->b : c;\n  end\n  initial\n    a : d;\n  end\nend" &&
+            chart.modesSections().size() == 1 && chart.transitionsSections().size() == 1 &&
+            chart.initialSections().size() == 1 && chart.range() == none() && chart.location() == qdf::Location() &&
+            declaration.string(0, 2) == u"mc = ...\n" + chart.string(2, 2) &&
+            declaration.id().id() == qdf::NbId("mc") && declaration.modechart() == chart &&
+            modecharts.string(0, 2) == u"modecharts(x = 1)\n" + declaration.string(2, 2) + u"\nend" &&
+            modecharts.attributes().size() == 1 && modecharts.declarations().size() == 1 &&
+            modecharts.location() == qdf::Location() &&
+            modecharts == ModechartBlock({update}, {declaration}, qdf::Location()) &&
+            hash_value(modecharts) != hash_value(declaration) && hash_value(chart) != 0,
+        "ModechartBlock, ModechartDeclaration and Modechart");
+}
+
 // A caller's transform: every name becomes 0.
 class Zeroes : public ExprTransformVisitor {
  public:
@@ -510,6 +572,7 @@ int main() {
   names_and_items();
   structure();
   behaviour_blocks();
+  events_and_modecharts();
   analyses();
   setup();
   std::puts(failures == 0 ? "consumer: ok" : "consumer: wrong answers");

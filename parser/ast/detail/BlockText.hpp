@@ -54,4 +54,24 @@ void append_statement_block(std::u16string& out, unsigned long indent, unsigned 
   close_block(out, indent);
 }
 
+// Each element one step deeper, as its own printer append(out, element,
+// indent, step) writes it, followed by `separator`. Argument-dependent lookup
+// finds that printer: a node's base class lies in this namespace.
+template <class Items>
+void append_nested(std::u16string& out, Items const& items, std::u16string_view separator, unsigned long indent,
+                   unsigned long step) {
+  append_elements(out, items, separator,
+                  [indent, step](std::u16string& text, auto const& item) { append(text, item, indent + step, step); });
+}
+
+// A block of one list: `keywordLine` (with its line end) at `indent`, the
+// elements nested as above, and "end".
+template <class Items>
+void append_list_block(std::u16string& out, std::u16string_view keywordLine, Items const& items,
+                       std::u16string_view separator, unsigned long indent, unsigned long step) {
+  open_block(out, indent, keywordLine);
+  append_nested(out, items, separator, indent, step);
+  close_block(out, indent);
+}
+
 }  // namespace veltrix::compiler::core::detail

@@ -26,16 +26,30 @@ class DeclarationBlock;
 class DeclarationItem;
 class EntryBlock;
 class EquationBlock;
+class EventBlock;
 class IdParenIds;
 class ImportStmt;
+class InitialMode;
+class InitialSection;
 class MemberAnnotation;
+class Mode;
+class Modechart;
+class ModechartBlock;
+class ModechartDeclaration;
+class ModesSection;
 class Name;
 class ObjectArrayElementDecl;
 class Through;
+class Transition;
+class TransitionsSection;
+class WhenClause;
 
 }  // namespace veltrix::compiler::core
 
 namespace veltrix::compiler::core::detail {
+
+template <class Branch>
+class EventBranch;
 
 // The text of to_string(expr, context): the output function first.
 void append(std::u16string& out, Expr const& expr, ToStringContext const& context);
@@ -57,6 +71,9 @@ void append(std::u16string& out, IdListValuePair const& declaration, ToStringCon
 void append(std::u16string& out, ElseifBranch const& branch, ToStringContext const& context);
 // The identifier's text, not mapped.
 void append(std::u16string& out, Ident const& id);
+// The one identifier alone, or else all of them joined by ", " between
+// `open` and `close`.
+void append_names(std::u16string& out, kerv::core::tmpl::Expressions<Ident> const& ids, char16_t open, char16_t close);
 // name = value, the value under a default context.
 void append(std::u16string& out, IdentValuePair const& pair);
 // "(" the pairs joined by ", " ")", or nothing for none.
@@ -86,6 +103,20 @@ void append(std::u16string& out, EquationBlock const& block, unsigned long inden
 void append(std::u16string& out, EntryBlock const& block, unsigned long indent, unsigned long step);
 void append(std::u16string& out, BranchBlock const& block, unsigned long indent, unsigned long step);
 void append(std::u16string& out, ConnectionBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, EventBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, WhenClause const& clause, unsigned long indent, unsigned long step);
+template <class Branch>
+void append(std::u16string& out, EventBranch<Branch> const& branch, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ModechartBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ModechartDeclaration const& declaration, unsigned long indent, unsigned long step);
+void append(std::u16string& out, Modechart const& modechart, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ModesSection const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, Mode const& mode, unsigned long indent, unsigned long step);
+void append(std::u16string& out, TransitionsSection const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, InitialSection const& section, unsigned long indent, unsigned long step);
+// The lines of a section, which take no step of their own.
+void append(std::u16string& out, Transition const& transition, unsigned long indent, unsigned long step);
+void append(std::u16string& out, InitialMode const& initialMode, unsigned long indent, unsigned long step);
 
 // What the default unit-expression function writes: {expr, 'unit'}, the
 // expression under the context itself.

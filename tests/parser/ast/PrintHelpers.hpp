@@ -32,4 +32,9 @@ inline std::string parse_complaint(std::string const& equation) {
 // The same for the equation that a printed text is on its own.
 inline std::string printed_complaint(std::u16string const& text) { return parse_complaint(tk::i18n::to_string(text)); }
 
+// The same for the model M whose body is the printed block.
+inline std::string block_complaint(std::u16string const& block) {
+  return file_complaint("component M\n" + tk::i18n::to_string(block) + "\nend\n");
+}
+
 }  // namespace ast_test
