@@ -86,7 +86,8 @@ int reversed(int order) { return order == 0 ? 0 : 3 - order; }
 // Walks `tree` every way there is. The tree parsed again from the same
 // text shares no node with it and answers alike; a copy stripped of its
 // locations is equal, orders against the tree the same way from either
-// side, and stripping it leaves the tree it shared untouched.
+// side, is identical to the other tree stripped, and stripping it leaves
+// the tree it shared untouched.
 void walkEveryWay(ParseTree const& tree, ParseTree const& again) {
   AllTokens tokens;
   tree.visit(tokens);
@@ -102,9 +103,9 @@ void walkEveryWay(ParseTree const& tree, ParseTree const& again) {
   AllTokens strippedTokens;
   stripped.visit(strippedTokens);
   require(strippedTokens.text == tokens.text);
-  (void)hash_value(stripped);
-  (void)image_hash(stripped);
-  (void)text_form(stripped);
+  ParseTree strippedAgain = again;
+  strip_annotation_inplace(strippedAgain);
+  require(compare(stripped, strippedAgain) == qdf::compare_equal && hash_value(stripped) == hash_value(strippedAgain));
   require(compare(tree, again) == qdf::compare_equal && image_hash(tree) == image);
 }
 
