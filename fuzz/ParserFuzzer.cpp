@@ -2,12 +2,14 @@
 // the text: odd, UTF-16 from the following bytes taken in little-endian
 // pairs; even, ASCII from the following bytes with their top bit cleared.
 // Every text must either parse or end with a qdf::MessageException;
-// anything else is a finding.
+// anything else is a finding. Every tree the parser gives goes through
+// every walk of the parse tree, whose answers must agree with each other.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <qdf/AsciiString.hpp>
+#include <qdf/Compare.hpp>
 #include <qdf/Exception.hpp>
 #include <qdf/FileBuffer.hpp>
 #include <qdf/FileName.hpp>
@@ -22,9 +24,14 @@
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 #include <veltrix/compiler/core/parser/parse/TokenId.hpp>
 
+#include "support/ParseTreeForms.hpp"
+
 namespace {
 
 using namespace veltrix::compiler::core;
+using test_support::image_hash;
+using test_support::text_form;
+using test_support::TextForm;
 
 // A file name, so that the name-against-file warnings take part.
 qdf::FileName const& fileName() {
@@ -62,9 +69,44 @@ struct AllTokens : ParseTreeVisitor {
   std::size_t text = 0;
 };
 
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
 // A token the lexer hands the parser always carries a code of the table.
-void checkToken(Token const& token) {
-  if (TokenId::toString(token.code()) == nullptr) std::abort();
+void checkToken(Token const& token) { require(TokenId::toString(token.code()) != nullptr); }
+
+// The same text parsed by a parser of its own; having parsed once, it must
+// parse again.
+ParseTree parseAgain(std::uint8_t const* data, std::size_t size) noexcept { return parserFor(data, size).parse(); }
+
+// compare(b, a) given compare(a, b).
+int reversed(int order) { return order == 0 ? 0 : 3 - order; }
+
+// Walks `tree` every way there is. The tree parsed again from the same
+// text shares no node with it and answers alike; a copy stripped of its
+// locations is equal, orders against the tree the same way from either
+// side, is identical to the other tree stripped, and stripping it leaves
+// the tree it shared untouched.
+void walkEveryWay(ParseTree const& tree, ParseTree const& again) {
+  AllTokens tokens;
+  tree.visit(tokens);
+  TextForm const printed = text_form(tree);
+  std::uint64_t const hash = hash_value(tree);
+  std::uint64_t const image = image_hash(tree);
+  require(again.equal(tree) && compare(again, tree) == qdf::compare_equal);
+  require(hash_value(again) == hash && image_hash(again) == image && text_form(again) == printed);
+
+  ParseTree stripped = tree;
+  strip_annotation_inplace(stripped);
+  require(stripped.equal(tree) && compare(stripped, tree) == reversed(compare(tree, stripped)));
+  AllTokens strippedTokens;
+  stripped.visit(strippedTokens);
+  require(strippedTokens.text == tokens.text);
+  ParseTree strippedAgain = again;
+  strip_annotation_inplace(strippedAgain);
+  require(compare(stripped, strippedAgain) == qdf::compare_equal && hash_value(stripped) == hash_value(strippedAgain));
+  require(compare(tree, again) == qdf::compare_equal && image_hash(tree) == image);
 }
 
 }  // namespace
@@ -83,9 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     parser.markupListener(Comments());
     ParseTree const tree = parser.parse();
     // A parse that reports success has the tree of a whole file.
-    if (!tree.isNonTerminalType(NonTerminal::FileGoal)) std::abort();
-    AllTokens tokens;
-    tree.visit(tokens);
+    require(tree.isNonTerminalType(NonTerminal::FileGoal));
+    walkEveryWay(tree, parseAgain(data, size));
   } catch (qdf::MessageException const& failure) {
     // The diagnostic must be complete enough to be told.
     (void)failure.message().id();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "AstHelpers.hpp"
@@ -90,6 +91,26 @@ TYPED_TEST(CowHandle, TakesOverAGivenValueButNoEmptyPointer) {
   swap(a, b);
   EXPECT_EQ(&std::as_const(b).get(), raw);
   EXPECT_EQ(TypeParam::name(a.get()), TypeParam::name(TypeParam::second()));
+}
+
+// A handle whose other owner, on another thread, read the value and let go
+// writes in place only after that read; under ThreadSanitizer a write not
+// ordered after it is a reported race. The writer starts at staggered times,
+// so it finds the value both still shared and already its own.
+TEST(CowHandleThreads, AWriteInPlaceComesAfterTheReadsOfOwnersThatLetGo) {
+  for (int round = 0; round < 200; ++round) {
+    ExprHandle writer(ExprValues::first());
+    std::string read;
+    std::thread reader([copy = writer, &read]() mutable {
+      read = ExprValues::name(std::as_const(copy).get());
+      ExprHandle const dropped = std::move(copy);
+    });
+    for (int wait = 0; wait < round % 20 * 50; ++wait) std::this_thread::yield();
+    writer.get() = ExprValues::second();
+    reader.join();
+    EXPECT_EQ(read, ExprValues::name(ExprValues::first()));
+    EXPECT_EQ(ExprValues::name(std::as_const(writer).get()), ExprValues::name(ExprValues::second()));
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <qdf/Compare.hpp>
 #include <qdf/LocationException.hpp>
-#include <streambuf>
 #include <string>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
@@ -15,6 +14,7 @@
 #include "parser/parse/GrammarHelpers.hpp"
 #include "support/DepthShapes.hpp"
 #include "support/ImageHash.hpp"
+#include "support/ParseTreeForms.hpp"
 
 // Every shape of deep text at the largest size the parser takes, through
 // every walk of the parse tree, and one level beyond the limit refused. The
@@ -29,46 +29,8 @@ using test_support::image_hash;
 using test_support::parse_failure;
 using test_support::parse_text;
 using test_support::stop_of;
-
-// What a walk writes, counted, never kept: the text form of a chain of n
-// links holds about n^2 blanks of indentation, written in large blocks. The
-// short pieces (names, tokens, line ends) are hashed as well.
-class CountingBuffer : public std::streambuf {
- public:
-  std::uint64_t bytes = 0;
-  std::uint64_t lines = 0;
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-
- protected:
-  int_type overflow(int_type c) override {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      char const byte = traits_type::to_char_type(c);
-      xsputn(&byte, 1);
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(char const* data, std::streamsize size) override {
-    bytes += static_cast<std::uint64_t>(size);
-    if (size > 64) return size;
-    for (std::streamsize i = 0; i < size; ++i) {
-      hash = (hash ^ static_cast<unsigned char>(data[i])) * 0x100000001b3ULL;
-      lines += data[i] == '\n';
-    }
-    return size;
-  }
-};
-
-struct TextForm {
-  std::uint64_t bytes, lines, hash;
-  friend bool operator==(TextForm const&, TextForm const&) = default;
-};
-
-TextForm text_form(ParseTree const& tree) {
-  CountingBuffer buffer;
-  std::ostream out(&buffer);
-  tree.out(out, 0);
-  return {buffer.bytes, buffer.lines, buffer.hash};
-}
+using test_support::text_form;
+using test_support::TextForm;
 
 struct Tokens : ParseTreeVisitor {
   bool wants(TokenId::Value) override { return true; }
