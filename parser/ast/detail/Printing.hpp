@@ -24,9 +24,11 @@ class ConnectionBlock;
 class ConnectionFirstArg;
 class DeclarationBlock;
 class DeclarationItem;
+class DefinitionsBlock;
 class EntryBlock;
 class EquationBlock;
 class EventBlock;
+class FunctionEqnItem;
 class IdParenIds;
 class ImportStmt;
 class InitialMode;
@@ -42,6 +44,7 @@ class ObjectArrayElementDecl;
 class Through;
 class Transition;
 class TransitionsSection;
+class VLXFunction;
 class WhenClause;
 
 }  // namespace veltrix::compiler::core
@@ -87,6 +90,7 @@ void append(std::u16string& out, MemberAnnotation const& annotation, unsigned lo
 void append(std::u16string& out, IdParenIds const& element);
 void append(std::u16string& out, ObjectArrayElementDecl const& element, ToStringContext const& context);
 void append(std::u16string& out, DeclarationItem const& item, ToStringContext const& context);
+void append(std::u16string& out, FunctionEqnItem const& item, ToStringContext const& context);
 
 // Statements of blocks and their arguments, without indentation and
 // without ";".
@@ -117,6 +121,9 @@ void append(std::u16string& out, InitialSection const& section, unsigned long in
 // The lines of a section, which take no step of their own.
 void append(std::u16string& out, Transition const& transition, unsigned long indent, unsigned long step);
 void append(std::u16string& out, InitialMode const& initialMode, unsigned long indent, unsigned long step);
+// The function and its definitions blocks end with "end \n", not "end".
+void append(std::u16string& out, DefinitionsBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, VLXFunction const& function, unsigned long indent, unsigned long step);
 
 // What the default unit-expression function writes: {expr, 'unit'}, the
 // expression under the context itself.
