@@ -357,7 +357,7 @@ struct Family {
       // Token positions count: ParseTree::equal, which ignores them, would
       // make a setup function moved in its file compare equal. No hashed
       // aggregate holds a parse tree, so no other relation has a rule.
-      return compare(a, b) == qdf::compare_equal;
+      return core::compare(a, b) == qdf::compare_equal;
     } else if constexpr (Text8<F> || is_positive_v<F> || std::is_enum_v<F> || std::is_same_v<F, bool> || is_word_v<F> ||
                          std::is_same_v<F, std::u16string> || std::is_same_v<F, qdf::Range>) {
       // Interned texts are equal when they are one handle; a range that

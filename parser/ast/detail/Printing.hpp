@@ -18,16 +18,20 @@ namespace veltrix::compiler::core {
 class AnnotationsBlock;
 class BranchBlock;
 class ClassInitializer;
+class ConditionalSection;
 class Connection;
 class ConnectionArg;
 class ConnectionBlock;
 class ConnectionFirstArg;
 class DeclarationBlock;
 class DeclarationItem;
+class DeclarativeSections;
 class DefinitionsBlock;
+class ElseSection;
 class EntryBlock;
 class EquationBlock;
 class EventBlock;
+class ForLoop;
 class FunctionEqnItem;
 class IdParenIds;
 class ImportStmt;
@@ -38,9 +42,11 @@ class Mode;
 class Modechart;
 class ModechartBlock;
 class ModechartDeclaration;
+class Model;
 class ModesSection;
 class Name;
 class ObjectArrayElementDecl;
+class SemanticSections;
 class Through;
 class Transition;
 class TransitionsSection;
@@ -53,6 +59,8 @@ namespace veltrix::compiler::core::detail {
 
 template <class Branch>
 class EventBranch;
+template <class Section>
+class PredicatedSection;
 
 // The text of to_string(expr, context): the output function first.
 void append(std::u16string& out, Expr const& expr, ToStringContext const& context);
@@ -124,6 +132,17 @@ void append(std::u16string& out, InitialMode const& initialMode, unsigned long i
 // The function and its definitions blocks end with "end \n", not "end".
 void append(std::u16string& out, DefinitionsBlock const& block, unsigned long indent, unsigned long step);
 void append(std::u16string& out, VLXFunction const& function, unsigned long indent, unsigned long step);
+// Bodies and their sections: each block of a body at `indent`, followed by
+// "\n"; a section's own blocks one step deeper. The model ends with
+// "end \n".
+void append(std::u16string& out, SemanticSections const& body, unsigned long indent, unsigned long step);
+void append(std::u16string& out, DeclarativeSections const& body, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ForLoop const& loop, unsigned long indent, unsigned long step);
+template <class Section>
+void append(std::u16string& out, PredicatedSection<Section> const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ElseSection const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ConditionalSection const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, Model const& model, unsigned long indent, unsigned long step);
 
 // What the default unit-expression function writes: {expr, 'unit'}, the
 // expression under the context itself.
