@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 #include <veltrix/compiler/core/parser/ast/ConditionalSection.hpp>
@@ -90,18 +91,20 @@ BENCHMARK(BM_ModelPrint)->Unit(benchmark::kMillisecond);
 
 // Two models built apart, equal or differing in one leaf deep inside: the
 // first comparison, which computes every hash on the way, on fresh models.
+// Building and releasing them stay outside the timing.
 void BM_ModelEqualFirst(benchmark::State& state) {
   bool const differ = state.range(0) != 0;
   state.SetLabel(differ ? "one leaf differs" : "equal");
+  std::optional<Model> a, b;
   for (auto _ : state) {
     state.PauseTiming();
-    Model const a = large_model();
-    Model const b = large_model(differ ? "2" : "1");
+    a.reset();
+    b.reset();
+    a.emplace(large_model());
+    b.emplace(large_model(differ ? "2" : "1"));
     state.ResumeTiming();
-    benchmark::DoNotOptimize(equal(a, b));
-    state.PauseTiming();
+    benchmark::DoNotOptimize(equal(*a, *b));
   }
-  state.ResumeTiming();
 }
 BENCHMARK(BM_ModelEqualFirst)->Arg(0)->Arg(1)->ArgName("differ")->Unit(benchmark::kMillisecond)->Iterations(10);
 
