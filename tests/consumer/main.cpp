@@ -24,6 +24,7 @@
 #include <veltrix/compiler/core/parser/ast/BranchBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/CallConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/ClassInitializer.hpp>
+#include <veltrix/compiler/core/parser/ast/ComponentStructureInfo.hpp>
 #include <veltrix/compiler/core/parser/ast/ConnectionBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/CvLiteralConverter.hpp>
 #include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
@@ -35,10 +36,12 @@
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/InitialSection.hpp>
 #include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/Model.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ReferenceConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
 #include <veltrix/compiler/core/parser/ast/UniquePathConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/VLXFunction.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 #include <veltrix/compiler/core/parser/parse/Kind.hpp>
@@ -478,6 +481,79 @@ void events_and_modecharts() {
         "ModechartBlock, ModechartDeclaration and Modechart");
 }
 
+void models_and_functions() {
+  IdentValuePair const attribute(ident("a"), number("1"), qdf::Location());
+  EquationBlock const equations({EqnItem(name("x"))}, {}, qdf::Location());
+  SemanticSections const inner({}, {}, {}, {equations}, {}, {}, {}, {});
+  ForLoop const loop(attribute, inner);
+  DeclarativeSections const body(inner, {});
+  IfSection const first(name("c"), body);
+  ElseifSection const next(name("d"), body);
+  ElseSection const last(body);
+  ConditionalSection const section(first, {next}, last);
+  DeclarativeSections const all({}, {}, {}, {}, {}, {}, {}, {section}, {loop});
+  check(loop.string(0, 2) == u"for a = 1\n  equations \n    x;\n  end\nend" && loop.idValuePair().ident() == attribute.ident() &&
+            loop.body().equationBlocks().size() == 1 && IfSection().string(0, 2) == u"if time\n" &&
+            first.predicate() == name("c") && next.declarations().equationBlocks().size() == 1 &&
+            next.string(0, 2) == u"elseif d\n  equations \n    x;\n  end\n" &&
+            last.string(0, 2) == u"else\n  equations \n    x;\n  end\n" && section.elseSection() &&
+            section.ifSection().declarations().semanticSections().equationBlocks().size() == 1 &&
+            section.elseifSections().size() == 1 && all.conditionalSections().size() == 1 &&
+            all.semanticSections().forLoops().size() == 1 && all.annotationsBlocks().empty() &&
+            all.declarationBlocks().empty() && all.branchBlocks().empty() && all.connectionBlocks().empty() &&
+            all.eventBlocks().empty() && all.modechartBlocks().empty() && inner.declarationBlocks().empty() &&
+            inner.branchBlocks().empty() && inner.connectionBlocks().empty() && inner.eventBlocks().empty() &&
+            inner.modechartBlocks().empty() && inner.conditionalSections().empty() && inner.forLoops().empty() &&
+            all.string(0, 2) == section.string(0, 2) + u"\n" + loop.string(0, 2) + u"\n" &&
+            inner.string(0, 2) == body.string(0, 2) && SemanticSections().string(0, 2).empty(),
+        "the bodies and their sections");
+
+  Model const model(ModelType::domain, ident("D"), ClassInitializer(Name("Base"), {}), all, {attribute},
+                    FileSource::closed, ParseTree(), qdf::Location());
+  Model const listed(ModelType::component, ident("R"), boost::none, {}, {}, {}, {equations}, {}, {}, {}, {}, {},
+                     FileSource::open, ParseTree(), qdf::Location());
+  std::ostringstream streamed;
+  streamed << listed << FileSource::closed;
+  FileSource read = FileSource::open;
+  std::istringstream("closed") >> read;
+  check(listed.string(0, 2) == u"component R\n  equations \n    x;\n  end\nend \n" &&
+            streamed.str() == "component R\n  equations \n    x;\n  end\nend \nclosed" && read == FileSource::closed &&
+            model.type() == ModelType::domain && model.name().id() == qdf::NbId("D") && model.numOfAttributes() == 1 &&
+            model.attribute(0).ident() == attribute.ident() && model.attributes().size() == 1 &&
+            model.baseClassName() && model.declarativeSections().conditionalSections().size() == 1 &&
+            model.modelSource() == FileSource::closed && model.setupFunctionParseTree().type() == 0 &&
+            !model.hasSetupFunctionParseTree() && !model.hasNonEmptyEquationBlock() &&
+            listed.hasNonEmptyEquationBlock() && model.location() == qdf::Location(),
+        "Model and FileSource");
+
+  kerv::core::tmpl::Expressions<OptIdent> const y{OptIdent(ident("y"))};
+  FunctionEqnItem item(IdListValuePair(y, name("x"), false));
+  FunctionEqnItem stripped = item;
+  strip_annotation_inplace(stripped);
+  FunctionEqnItem other;
+  swap(other, stripped);
+  unsigned long itemBytes = 0;
+  qdf::DigestSink itemSink = [&itemBytes](char const*, unsigned long n) { itemBytes += n; };
+  incorporate_data(itemSink, item);
+  DefinitionsBlock const definitions({item}, {attribute}, qdf::Location());
+  VLXFunction const function(ident("f"), {ident("y")}, {ident("x")},
+                             kerv::core::tmpl::Expressions1<DefinitionsBlock>{definitions}, FileSource::open);
+  check(to_string(item, ToStringContext()) == u"y = x" && item == other && compare(item, other) == 0 &&
+            equal_ignore_annotation(item, other) && hash_value(item) == hash_value(other) && itemBytes > 8 &&
+            functioneqnitem_location(item) == qdf::Location() && item.id() == 0 &&
+            definitions.string(0, 2) == u"definitions (a = 1)\n  y = x\nend \n" && definitions.items().size() == 1 &&
+            definitions.attributes().size() == 1 && definitions.location() == qdf::Location() &&
+            function.string(0, 2) == u"function [ y ] = f( x )\n" + definitions.string(2, 2) + u"end \n" &&
+            function.name().id() == qdf::NbId("f") && function.outputs().size() == 1 && function.inputs().size() == 1 &&
+            function.definitionsBlocks().size() == 1 && function.functionSource() == FileSource::open,
+        "VLXFunction, DefinitionsBlock and FunctionEqnItem");
+
+  ComponentStructureInfo const info({}, {}, {}, {});
+  check(info.numOfImports() == 0 && info.importStmts().empty() && info.numOfDeclarationBlocks() == 0 &&
+            info.connectionBlocks().empty() && info.branchBlocks().empty(),
+        "ComponentStructureInfo");
+}
+
 // A caller's transform: every name becomes 0.
 class Zeroes : public ExprTransformVisitor {
  public:
@@ -573,6 +649,7 @@ int main() {
   structure();
   behaviour_blocks();
   events_and_modecharts();
+  models_and_functions();
   analyses();
   setup();
   std::puts(failures == 0 ? "consumer: ok" : "consumer: wrong answers");

@@ -30,6 +30,7 @@
 #include <veltrix/compiler/core/parser/ast/TaggedUnion.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/InternalRelations.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Record.hpp>
+#include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 
 // The one generic implementation of the value family, instantiated by each
 // class in its own source through the definition lines at the end of this
@@ -121,7 +122,7 @@ concept SharedFieldsNode = requires {
 };
 // A value whose members are functions of its own, public or internal.
 template <class T>
-concept Member = HasOwnRules<T> || TupleNode<T> || UnionNode<T> || KindOf<T>::handle;
+concept Member = HasOwnRules<T> || TupleNode<T> || UnionNode<T> || KindOf<T>::handle || SharedFieldsNode<T>;
 // Interned 8-bit texts: identifiers, message IDs, number and unit texts.
 template <class T>
 concept Text8 = std::is_base_of_v<qdf::BasicTableString<char>, T> || requires(T const& t) {
@@ -189,6 +190,9 @@ bool equal_of(T const& a, T const& b) {
     return InternalRelations<T>::equal(a, b);
   else if constexpr (IgnoreAnnotation)
     return equal_ignore_annotation(Exactly<T const>{a}, Exactly<T const>{b});
+  else if constexpr (SharedFieldsNode<T>)
+    // Its equality is a member operator, which the wrapper cannot reach.
+    return a == b;
   else
     return operator==(Exactly<T const>{a}, Exactly<T const>{b});
 }
@@ -339,6 +343,11 @@ struct Family {
       return equalField<IgnoreAnnotation>(*a, *b);
     } else if constexpr (std::is_same_v<F, vald2::core::Value>) {
       return (!IgnoreAnnotation && &a.data() == &b.data()) || (a.data() == b.data() && a.unit() == b.unit());
+    } else if constexpr (std::is_same_v<F, ParseTree>) {
+      // Token positions count: ParseTree::equal, which ignores them, would
+      // make a setup function moved in its file compare equal. No hashed
+      // aggregate holds a parse tree, so no other relation has a rule.
+      return core::compare(a, b) == qdf::compare_equal;
     } else if constexpr (Text8<F> || is_positive_v<F> || std::is_enum_v<F> || std::is_same_v<F, bool> || is_word_v<F> ||
                          std::is_same_v<F, std::u16string> || std::is_same_v<F, qdf::Range>) {
       // Interned texts are equal when they are one handle; a range that

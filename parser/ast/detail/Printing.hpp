@@ -18,15 +18,21 @@ namespace veltrix::compiler::core {
 class AnnotationsBlock;
 class BranchBlock;
 class ClassInitializer;
+class ConditionalSection;
 class Connection;
 class ConnectionArg;
 class ConnectionBlock;
 class ConnectionFirstArg;
 class DeclarationBlock;
 class DeclarationItem;
+class DeclarativeSections;
+class DefinitionsBlock;
+class ElseSection;
 class EntryBlock;
 class EquationBlock;
 class EventBlock;
+class ForLoop;
+class FunctionEqnItem;
 class IdParenIds;
 class ImportStmt;
 class InitialMode;
@@ -36,12 +42,15 @@ class Mode;
 class Modechart;
 class ModechartBlock;
 class ModechartDeclaration;
+class Model;
 class ModesSection;
 class Name;
 class ObjectArrayElementDecl;
+class SemanticSections;
 class Through;
 class Transition;
 class TransitionsSection;
+class VLXFunction;
 class WhenClause;
 
 }  // namespace veltrix::compiler::core
@@ -50,6 +59,8 @@ namespace veltrix::compiler::core::detail {
 
 template <class Branch>
 class EventBranch;
+template <class Section>
+class PredicatedSection;
 
 // The text of to_string(expr, context): the output function first.
 void append(std::u16string& out, Expr const& expr, ToStringContext const& context);
@@ -87,6 +98,7 @@ void append(std::u16string& out, MemberAnnotation const& annotation, unsigned lo
 void append(std::u16string& out, IdParenIds const& element);
 void append(std::u16string& out, ObjectArrayElementDecl const& element, ToStringContext const& context);
 void append(std::u16string& out, DeclarationItem const& item, ToStringContext const& context);
+void append(std::u16string& out, FunctionEqnItem const& item, ToStringContext const& context);
 
 // Statements of blocks and their arguments, without indentation and
 // without ";".
@@ -117,6 +129,20 @@ void append(std::u16string& out, InitialSection const& section, unsigned long in
 // The lines of a section, which take no step of their own.
 void append(std::u16string& out, Transition const& transition, unsigned long indent, unsigned long step);
 void append(std::u16string& out, InitialMode const& initialMode, unsigned long indent, unsigned long step);
+// The function and its definitions blocks end with "end \n", not "end".
+void append(std::u16string& out, DefinitionsBlock const& block, unsigned long indent, unsigned long step);
+void append(std::u16string& out, VLXFunction const& function, unsigned long indent, unsigned long step);
+// Bodies and their sections: each block of a body at `indent`, followed by
+// "\n"; a section's own blocks one step deeper. The model ends with
+// "end \n".
+void append(std::u16string& out, SemanticSections const& body, unsigned long indent, unsigned long step);
+void append(std::u16string& out, DeclarativeSections const& body, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ForLoop const& loop, unsigned long indent, unsigned long step);
+template <class Section>
+void append(std::u16string& out, PredicatedSection<Section> const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ElseSection const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, ConditionalSection const& section, unsigned long indent, unsigned long step);
+void append(std::u16string& out, Model const& model, unsigned long indent, unsigned long step);
 
 // What the default unit-expression function writes: {expr, 'unit'}, the
 // expression under the context itself.
