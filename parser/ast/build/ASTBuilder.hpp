@@ -7,7 +7,10 @@
 #include <vald2/core/ValueTokensToValue.hpp>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/AnnotationsBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/Arguments.hpp>
+#include <veltrix/compiler/core/parser/ast/ClassInitializer.hpp>
+#include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
@@ -18,12 +21,16 @@
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/LetExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/Literal.hpp>
 #include <veltrix/compiler/core/parser/ast/MatrixExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/MemberAnnotation.hpp>
+#include <veltrix/compiler/core/parser/ast/Name.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
 #include <veltrix/compiler/core/parser/ast/NativeFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/NumbraFunctionCall.hpp>
+#include <veltrix/compiler/core/parser/ast/ObjectArrayElementDecl.hpp>
 #include <veltrix/compiler/core/parser/ast/ObjectRef.hpp>
 #include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
 #include <veltrix/compiler/core/parser/ast/RelativePathVariable.hpp>
@@ -65,6 +72,24 @@ class VELTRIX_CORE_API ASTBuilder {
   // Identifier leaves.
   Ident buildIdent(ParseTree const& terminal) const;
   kerv::core::tmpl::Expressions<Ident> buildIdentList1(ParseTree const& list) const;
+  // A dotted type name, a.b.C.
+  Name buildTypeSpecifier(ParseTree const& dotted) const;
+
+  // The import list of a file.
+  std::vector<ImportStmt> buildImports(ParseTree const& list) const;
+
+  // Parts of a model body: the base class, an annotations block and one of
+  // its member annotations.
+  ClassInitializer buildClassInitializer(ParseTree const& node) const;
+  AnnotationsBlock buildAnnotationsBlock(ParseTree const& node) const;
+  MemberAnnotation buildMemberAnnotation(ParseTree const& item) const;
+
+  // A declaration section and its three forms of item; the bare name of an
+  // untyped item is its child `position`.
+  DeclarationBlock buildDeclarationBlock(ParseTree const& block) const;
+  IdListValuePair buildModelItemDecl(ParseTree const& item) const;
+  ObjectArrayElementDecl buildObjArrayDecl(ParseTree const& item) const;
+  Ident buildUntypedEqnDeclaration(ParseTree const& node, unsigned long position) const;
 
   // Expressions: any expression node; the parts of if- and let-expressions
   // and matrices; the source range of a node (from its first to its last

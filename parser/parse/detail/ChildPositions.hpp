@@ -215,4 +215,50 @@ struct ClosedFcnDef {
   static constexpr std::size_t keyword = 0, body = 5;
 };
 
+// import a.b, or import a.b.* with the third child.
+struct ImportStmt {
+  static constexpr NonTerminal::Value code = NonTerminal::ImportStmt;
+  static constexpr std::size_t keyword = 0, name = 1, all = 2;
+  static constexpr std::size_t count_unqualified = 3;
+};
+// < a.b, or < a.b(arguments) with the named arguments as a second child
+// (written "()", they leave none).
+struct Baseclass {
+  static constexpr NonTerminal::Value code = NonTerminal::Baseclass;
+  static constexpr std::size_t name = 0, arguments = 1;
+  static constexpr std::size_t count_without_arguments = 1;
+};
+// The section keyword, the attribute list, the item list, end.
+struct ModelDeclarationBlock {
+  static constexpr NonTerminal::Value code = NonTerminal::ModelDeclarationBlock;
+  static constexpr std::size_t keyword = 0, attributes = 1, items = 2, end = 3;
+};
+// x = value, x := value or [x, ~] = value: the identifiers as a list.
+struct ModelItemDeclaration {
+  static constexpr NonTerminal::Value code = NonTerminal::ModelItemDeclaration;
+  static constexpr std::size_t ids = 0, op = 1, value = 2;
+};
+// c(i, j) = value.
+struct ObjectArrayItemDeclaration {
+  static constexpr NonTerminal::Value code = NonTerminal::ObjectArrayItemDeclaration;
+  static constexpr std::size_t name = 0, open = 1, indices = 2, close = 3, op = 4, value = 5;
+};
+// A bare name in an inputs or outputs section.
+struct ModelItemUntypedDeclaration {
+  static constexpr NonTerminal::Value code = NonTerminal::ModelItemUntypedDeclaration;
+  static constexpr std::size_t name = 0;
+};
+// The keyword, the item list (AvPairs lines and ItemAnnotation nodes), end.
+struct AnnotationsBlock {
+  static constexpr NonTerminal::Value code = NonTerminal::AnnotationsBlock;
+  static constexpr std::size_t keyword = 0, items = 1, end = 2;
+};
+// x : pairs (the name token first), or [x, y] : pairs.
+struct ItemAnnotation {
+  static constexpr NonTerminal::Value code = NonTerminal::ItemAnnotation;
+  static constexpr std::size_t first = 0;
+  static constexpr std::size_t attributes_of_one = 2;
+  static constexpr std::size_t names = 1, attributes_of_list = 4;
+};
+
 }  // namespace veltrix::compiler::core::children

@@ -211,5 +211,47 @@ TEST(ChildPositions, SetupStatementsAreWhereTheGrammarPutsThem) {
   expect_children(text, Dot::code, {{Dot::head, "a"}, {Dot::dot, "DOT"}, {Dot::field, "b"}});
 }
 
+TEST(ChildPositions, ImportsBaseClassesDeclarationsAndAnnotationsAreWhereTheGrammarPutsThem) {
+  using namespace children;
+  std::string const text =
+      "import a.b.*;\ncomponent M < B(k = 1)\n  components\n    c(i) = C\n  end\n  inputs\n    u\n"
+      "    [x, ~] := 1\n  end\n  annotations\n    x : T = 1\n    [y, z] : T = 2\n  end\nend\n";
+  expect_children(text, ImportStmt::code,
+                  {{ImportStmt::keyword, "IMPORT_"}, {ImportStmt::name, "TypeSpecifier(a b)"}, {ImportStmt::all, "DOTMUL"}});
+  EXPECT_EQ(find_node(parse_text(text), ImportStmt::code)->count(), ImportStmt::count_unqualified);
+  expect_children(text, Baseclass::code,
+                  {{Baseclass::name, "TypeSpecifier(B)"},
+                   {Baseclass::arguments, "EqnNamedArgList(EqnNamedArg(Subsref(k) EQUALS 1))"}});
+  EXPECT_EQ(find_node(parse_text("component M < B()\nend\n"), Baseclass::code)->count(),
+            Baseclass::count_without_arguments);
+  expect_children(text, ModelDeclarationBlock::code,
+                  {{ModelDeclarationBlock::keyword, "COMPONENTS"},
+                   {ModelDeclarationBlock::attributes, "AvPairs()"},
+                   {ModelDeclarationBlock::items, "ModelItemDeclarationList(ObjectArrayItemDeclaration(c LP "
+                                                  "ExprList(Subsref(i)) RP EQUALS Subsref(C)))"},
+                   {ModelDeclarationBlock::end, "END"}});
+  expect_children(text, ObjectArrayItemDeclaration::code,
+                  {{ObjectArrayItemDeclaration::name, "c"},
+                   {ObjectArrayItemDeclaration::indices, "ExprList(Subsref(i))"},
+                   {ObjectArrayItemDeclaration::value, "Subsref(C)"}});
+  expect_children(text, ModelItemUntypedDeclaration::code, {{ModelItemUntypedDeclaration::name, "u"}});
+  expect_children(text, ModelItemDeclaration::code,
+                  {{ModelItemDeclaration::ids, "IdTList(x ~)"},
+                   {ModelItemDeclaration::op, "COLONEQUALS"},
+                   {ModelItemDeclaration::value, "1"}});
+  expect_children(text, AnnotationsBlock::code,
+                  {{AnnotationsBlock::keyword, "ANNOTATIONS"},
+                   {AnnotationsBlock::items, "AnnotationList(ItemAnnotation(x COLON AvPairs(AvPair(T EQUALS 1))) "
+                                             "ItemAnnotation(LB IdList(y z) RB COLON AvPairs(AvPair(T EQUALS 2))))"},
+                   {AnnotationsBlock::end, "END"}});
+  expect_children(text, ItemAnnotation::code,
+                  {{ItemAnnotation::first, "x"}, {ItemAnnotation::attributes_of_one, "AvPairs(AvPair(T EQUALS 1))"}});
+  std::string const list = "component M\n  annotations\n    [y, z] : T = 2\n  end\nend\n";
+  expect_children(list, ItemAnnotation::code,
+                  {{ItemAnnotation::first, "LB"},
+                   {ItemAnnotation::names, "IdList(y z)"},
+                   {ItemAnnotation::attributes_of_list, "AvPairs(AvPair(T EQUALS 2))"}});
+}
+
 }  // namespace
 }  // namespace veltrix::compiler::core

@@ -35,16 +35,36 @@ inline ASTBuilder const& converting_builder() {
   return builder;
 }
 
+// The tree of a whole file `text` (UTF-8) named `file`.
+inline ParseTree parse_file(std::string_view text, std::u16string const& file = u"M.vlx") {
+  auto const units = std::make_shared<std::vector<char16_t> const>([&] {
+    std::u16string const wide = tk::utf::utf8_to_utf16(std::string(text));
+    return std::vector<char16_t>(wide.begin(), wide.end());
+  }());
+  Parser parser(qdf::FileBuffer<char16_t>(qdf::FileName(file), units));
+  return parser.parse();
+}
+
 // The tree of a component whose equations section holds `equations` (UTF-8,
 // items on their own lines), from line 3 of the file M.vlx on.
 inline ParseTree parse_component(std::string_view equations) {
-  std::string const text = "component M\nequations\n" + std::string(equations) + "\nend\nend\n";
-  auto const units = std::make_shared<std::vector<char16_t> const>([&] {
-    std::u16string const wide = tk::utf::utf8_to_utf16(text);
-    return std::vector<char16_t>(wide.begin(), wide.end());
-  }());
-  Parser parser(qdf::FileBuffer<char16_t>(qdf::FileName(u"M.vlx"), units));
-  return parser.parse();
+  return parse_file("component M\nequations\n" + std::string(equations) + "\nend\nend\n");
+}
+
+// The `nth` node (from 0) of `code` in `root`, depth first in text order;
+// the test fails where there is none.
+inline ParseTree const& find_node(ParseTree const& root, NonTerminal::Value code, std::size_t nth = 0) {
+  static ParseTree const none;
+  std::vector<ParseTree const*> pending{&root};
+  while (!pending.empty()) {
+    ParseTree const& tree = *pending.back();
+    pending.pop_back();
+    if (tree.type() != ParseTreeData::NONTERMINAL) continue;
+    if (tree.code() == code && nth-- == 0) return tree;
+    for (std::size_t i = tree.count(); i-- > 0;) pending.push_back(&tree.child(i));
+  }
+  ADD_FAILURE() << "no " << NonTerminal::name(code);
+  return none;
 }
 
 // The item list of that equations section.
@@ -123,31 +143,40 @@ struct Located {
 inline std::string component_of(std::string const& id) { return id.substr(0, id.rfind(':')); }
 
 // Checks that `failure` is that diagnostic with exactly its arguments, the
-// first being the location as "file:line".
-inline void expect_located(qdf::LocationException const& failure, Located const& expected) {
+// first being the location as "file:line"; the lines of `expected` count
+// from line `first_line` (from 0) of the file, the equations text by
+// default.
+inline void expect_located(qdf::LocationException const& failure, Located const& expected,
+                           unsigned long first_line = 2) {
   qdf::Message const& message = failure.message();
   EXPECT_EQ(message.id(), "quadrel:veltrix:compiler:core:ast:" + expected.name);
-  EXPECT_EQ(failure.location().lineColumn().line(), 2 + expected.line);
+  EXPECT_EQ(failure.location().lineColumn().line(), first_line + expected.line);
   EXPECT_EQ(failure.location().lineColumn().column(), expected.column);
   EXPECT_FALSE(failure.showColumn());
   ASSERT_EQ(message.arguments().size(), expected.text ? 2u : 1u);
   EXPECT_EQ(std::get<std::u16string>(message.arguments()[0]),
-            u"M.vlx:" + tk::utf::utf8_to_utf16(std::to_string(3 + expected.line)));
+            u"M.vlx:" + tk::utf::utf8_to_utf16(std::to_string(first_line + 1 + expected.line)));
   if (expected.text) {
     EXPECT_EQ(std::get<std::u16string>(message.arguments()[1]), *expected.text);
   }
+}
+
+// The located diagnostic that `build` ends with, if any.
+template <class Build>
+std::optional<qdf::LocationException> located_failure(Build&& build) {
+  try {
+    build();
+  } catch (qdf::LocationException const& failure) {
+    return failure;
+  }
+  return std::nullopt;
 }
 
 // The located diagnostic the build of `equations` ends with.
 inline std::optional<qdf::LocationException> build_failure(std::string_view equations,
                                                            ASTBuilder const& builder = converting_builder()) {
   ParseTree const items = items_of(parse_component(equations));
-  try {
-    builder.buildEqnItemList(items);
-  } catch (qdf::LocationException const& failure) {
-    return failure;
-  }
-  return std::nullopt;
+  return located_failure([&] { builder.buildEqnItemList(items); });
 }
 
 inline void expect_diagnostic(std::string_view equations, Located const& expected,
