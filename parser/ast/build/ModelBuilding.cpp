@@ -17,10 +17,10 @@ ClassInitializer ASTBuilder::buildClassInitializer(ParseTree const& node) const 
 // AnnotationsBlock: ANNOTATIONS {EqnAvPairs | ItemAnnotation} END: the
 // pairs of every line of pairs, in order, are the block's own.
 AnnotationsBlock ASTBuilder::buildAnnotationsBlock(ParseTree const& node) const {
-  using Shape = children::AnnotationsBlock;
+  using Shape = children::KeywordList;
   std::vector<IdentValuePair> classAnnotations;
   std::vector<MemberAnnotation> memberAnnotations;
-  ParseTree const& items = ptree::node_child(node, Shape::items);
+  ParseTree const& items = ptree::node_child(node, Shape::items, NonTerminal::AnnotationList);
   for (std::size_t i = 0, n = items.count(); i < n; ++i) {
     ParseTree const& item = ptree::node_child(items, i);
     if (item.code() != NonTerminal::AvPairs) {
