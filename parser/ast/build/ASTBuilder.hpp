@@ -13,6 +13,7 @@
 #include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
+#include <veltrix/compiler/core/parser/ast/EventBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/FieldValueArrayExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/FullPathVariable.hpp>
@@ -22,6 +23,8 @@
 #include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
+#include <veltrix/compiler/core/parser/ast/InitialMode.hpp>
+#include <veltrix/compiler/core/parser/ast/InitialSection.hpp>
 #include <veltrix/compiler/core/parser/ast/LetExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/Literal.hpp>
 #include <veltrix/compiler/core/parser/ast/MatrixExpr.hpp>
@@ -35,11 +38,14 @@
 #include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
 #include <veltrix/compiler/core/parser/ast/RelativePathVariable.hpp>
 #include <veltrix/compiler/core/parser/ast/Subscript.hpp>
+#include <veltrix/compiler/core/parser/ast/Transition.hpp>
+#include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefTail.hpp>
 #include <veltrix/compiler/core/parser/ast/Variable.hpp>
 #include <veltrix/compiler/core/parser/ast/VeltrixFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/VeltrixLocalFunctionCall.hpp>
+#include <veltrix/compiler/core/parser/ast/WhenClause.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 
@@ -130,6 +136,17 @@ class VELTRIX_CORE_API ASTBuilder {
   VeltrixFunctionCall buildVeltrixFunctionCall(ParseTree const& call) const;
   VeltrixLocalFunctionCall buildVeltrixLocalFunctionCall(ParseTree const& call) const;
   Expr buildConcreteValueExpr(ParseTree const& call) const;
+
+  // An events block and one of its when clauses.
+  EventBlock buildEventBlock(ParseTree const& node) const;
+  WhenClause buildWhenClause(ParseTree const& node) const;
+
+  // The parts of a modechart: its transitions and initial sections and
+  // their entries.
+  TransitionsSection buildTransitionsSection(ParseTree const& node) const;
+  Transition buildTransition(ParseTree const& node) const;
+  InitialSection buildInitialSection(ParseTree const& node) const;
+  InitialMode buildInitialMode(ParseTree const& node) const;
 
   // An assert item.
   EqnAssertion buildEqnAssertion(ParseTree const& node) const;
