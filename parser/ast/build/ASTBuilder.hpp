@@ -9,10 +9,12 @@
 #include <veltrix/compiler/core/export.hpp>
 #include <veltrix/compiler/core/parser/ast/AnnotationsBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/Arguments.hpp>
+#include <veltrix/compiler/core/parser/ast/BranchBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ClassInitializer.hpp>
 #include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
+#include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EventBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/FieldValueArrayExpr.hpp>
@@ -22,6 +24,7 @@
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/ImplicitReference.hpp>
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/InitialMode.hpp>
 #include <veltrix/compiler/core/parser/ast/InitialSection.hpp>
@@ -38,6 +41,8 @@
 #include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
 #include <veltrix/compiler/core/parser/ast/RelativePathVariable.hpp>
 #include <veltrix/compiler/core/parser/ast/Subscript.hpp>
+#include <veltrix/compiler/core/parser/ast/Through.hpp>
+#include <veltrix/compiler/core/parser/ast/ThroughLeaf.hpp>
 #include <veltrix/compiler/core/parser/ast/Transition.hpp>
 #include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
@@ -136,6 +141,16 @@ class VELTRIX_CORE_API ASTBuilder {
   VeltrixFunctionCall buildVeltrixFunctionCall(ParseTree const& call) const;
   VeltrixLocalFunctionCall buildVeltrixLocalFunctionCall(ParseTree const& call) const;
   Expr buildConcreteValueExpr(ParseTree const& call) const;
+
+  // An equations block.
+  EquationBlock buildEquationBlock(ParseTree const& node) const;
+
+  // A branches block, one through statement and one of its ends; the star
+  // of a branch end or a connection argument.
+  BranchBlock buildBranchBlock(ParseTree const& node) const;
+  Through buildThrough(ParseTree const& node) const;
+  ThroughLeaf buildThroughLeaf(ParseTree const& node) const;
+  ImplicitReference buildImplicitReference(ParseTree const& node) const;
 
   // An events block and one of its when clauses.
   EventBlock buildEventBlock(ParseTree const& node) const;
