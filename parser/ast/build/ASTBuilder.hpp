@@ -11,6 +11,8 @@
 #include <veltrix/compiler/core/parser/ast/Arguments.hpp>
 #include <veltrix/compiler/core/parser/ast/BranchBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ClassInitializer.hpp>
+#include <veltrix/compiler/core/parser/ast/Connection.hpp>
+#include <veltrix/compiler/core/parser/ast/ConnectionBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
@@ -32,6 +34,11 @@
 #include <veltrix/compiler/core/parser/ast/Literal.hpp>
 #include <veltrix/compiler/core/parser/ast/MatrixExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/MemberAnnotation.hpp>
+#include <veltrix/compiler/core/parser/ast/Mode.hpp>
+#include <veltrix/compiler/core/parser/ast/Modechart.hpp>
+#include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/ModechartDeclaration.hpp>
+#include <veltrix/compiler/core/parser/ast/ModesSection.hpp>
 #include <veltrix/compiler/core/parser/ast/Name.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
 #include <veltrix/compiler/core/parser/ast/NativeFunctionCall.hpp>
@@ -152,12 +159,21 @@ class VELTRIX_CORE_API ASTBuilder {
   ThroughLeaf buildThroughLeaf(ParseTree const& node) const;
   ImplicitReference buildImplicitReference(ParseTree const& node) const;
 
+  // A connections block and one connect statement.
+  ConnectionBlock buildConnectionBlock(ParseTree const& node) const;
+  Connection buildConnection(ParseTree const& node) const;
+
   // An events block and one of its when clauses.
   EventBlock buildEventBlock(ParseTree const& node) const;
   WhenClause buildWhenClause(ParseTree const& node) const;
 
-  // The parts of a modechart: its transitions and initial sections and
-  // their entries.
+  // A modecharts block, one declaration and its modechart; the sections of
+  // a modechart and their entries.
+  ModechartBlock buildModechartBlock(ParseTree const& node) const;
+  ModechartDeclaration buildModechartDeclaration(ParseTree const& node) const;
+  Modechart buildModechart(ParseTree const& node) const;
+  ModesSection buildModesSection(ParseTree const& node) const;
+  Mode buildMode(ParseTree const& node) const;
   TransitionsSection buildTransitionsSection(ParseTree const& node) const;
   Transition buildTransition(ParseTree const& node) const;
   InitialSection buildInitialSection(ParseTree const& node) const;

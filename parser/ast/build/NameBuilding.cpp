@@ -44,7 +44,8 @@ struct ArgumentList {
 
 ArgumentList argument_list_after(ParseTree const& name, std::size_t position) {
   if (!ptree::is_token(ptree::child(name, position + NameShape::after_id), TokenId::LP)) ptree::unexpected();
-  ParseTree const& arguments = ptree::node_child(name, position + NameShape::arguments_after_id, children::EqnArgs::code);
+  ParseTree const& arguments =
+      ptree::node_child(name, position + NameShape::arguments_after_id, children::EqnArgs::code);
   Token const& open = name.child(position + NameShape::after_id).token();
   Token const& close = ptree::token_child(name, position + NameShape::close_after_id);
   return {ptree::node_child(arguments, children::EqnArgs::positional),

@@ -78,7 +78,8 @@ boost::optional<ValueRefTail> ASTBuilder::buildValueRefTail(ParseTree const& tai
   if (!arguments) throw malformed();
   if (!matches_reserved_name(ptree::token_child(tail, NameShape::first).text(), ValueRef::idTailCtor().text()))
     return ValueRefTail(ParenSubs(buildSubscripts(*arguments), computeRange(tail)));
-  if (ptree::count(*arguments) != IdTailArgs::count || !ptree::is_node(arguments->child(IdTailArgs::id), NameShape::code))
+  if (ptree::count(*arguments) != IdTailArgs::count ||
+      !ptree::is_node(arguments->child(IdTailArgs::id), NameShape::code))
     throw malformed();
   Variable const id = buildVariable(arguments->child(IdTailArgs::id));
   if (!id.isID()) throw malformed();

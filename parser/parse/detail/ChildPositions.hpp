@@ -253,9 +253,9 @@ struct ModelItemUntypedDeclaration {
 // ItemAnnotation nodes.
 struct KeywordList {
   static constexpr std::size_t keyword = 0, items = 1, end = 2;
-  static constexpr std::array codes{NonTerminal::AnnotationsBlock,   NonTerminal::BranchesBlock,
-                                    NonTerminal::ConnectionsBlock,   NonTerminal::EventsBlock,
-                                    NonTerminal::ModesSection,       NonTerminal::TransitionsSection,
+  static constexpr std::array codes{NonTerminal::AnnotationsBlock, NonTerminal::BranchesBlock,
+                                    NonTerminal::ConnectionsBlock, NonTerminal::EventsBlock,
+                                    NonTerminal::ModesSection,     NonTerminal::TransitionsSection,
                                     NonTerminal::InitialSection};
 };
 // x : pairs (the name token first), or [x, y] : pairs.

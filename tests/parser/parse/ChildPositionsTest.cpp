@@ -216,8 +216,9 @@ TEST(ChildPositions, ImportsBaseClassesDeclarationsAndAnnotationsAreWhereTheGram
   std::string const text =
       "import a.b.*;\ncomponent M < B(k = 1)\n  components\n    c(i) = C\n  end\n  inputs\n    u\n"
       "    [x, ~] := 1\n  end\n  annotations\n    x : T = 1\n    [y, z] : T = 2\n  end\nend\n";
-  expect_children(text, ImportStmt::code,
-                  {{ImportStmt::keyword, "IMPORT_"}, {ImportStmt::name, "TypeSpecifier(a b)"}, {ImportStmt::all, "DOTMUL"}});
+  expect_children(
+      text, ImportStmt::code,
+      {{ImportStmt::keyword, "IMPORT_"}, {ImportStmt::name, "TypeSpecifier(a b)"}, {ImportStmt::all, "DOTMUL"}});
   EXPECT_EQ(find_node(parse_text(text), ImportStmt::code)->count(), ImportStmt::count_unqualified);
   expect_children(text, Baseclass::code,
                   {{Baseclass::name, "TypeSpecifier(B)"},
@@ -227,8 +228,9 @@ TEST(ChildPositions, ImportsBaseClassesDeclarationsAndAnnotationsAreWhereTheGram
   expect_children(text, ModelDeclarationBlock::code,
                   {{ModelDeclarationBlock::keyword, "COMPONENTS"},
                    {ModelDeclarationBlock::attributes, "AvPairs()"},
-                   {ModelDeclarationBlock::items, "ModelItemDeclarationList(ObjectArrayItemDeclaration(c LP "
-                                                  "ExprList(Subsref(i)) RP EQUALS Subsref(C)))"},
+                   {ModelDeclarationBlock::items,
+                    "ModelItemDeclarationList(ObjectArrayItemDeclaration(c LP "
+                    "ExprList(Subsref(i)) RP EQUALS Subsref(C)))"},
                    {ModelDeclarationBlock::end, "END"}});
   expect_children(text, ObjectArrayItemDeclaration::code,
                   {{ObjectArrayItemDeclaration::name, "c"},
@@ -241,8 +243,9 @@ TEST(ChildPositions, ImportsBaseClassesDeclarationsAndAnnotationsAreWhereTheGram
                    {ModelItemDeclaration::value, "1"}});
   expect_children(text, NT::AnnotationsBlock,
                   {{KeywordList::keyword, "ANNOTATIONS"},
-                   {KeywordList::items, "AnnotationList(ItemAnnotation(x COLON AvPairs(AvPair(T EQUALS 1))) "
-                                             "ItemAnnotation(LB IdList(y z) RB COLON AvPairs(AvPair(T EQUALS 2))))"},
+                   {KeywordList::items,
+                    "AnnotationList(ItemAnnotation(x COLON AvPairs(AvPair(T EQUALS 1))) "
+                    "ItemAnnotation(LB IdList(y z) RB COLON AvPairs(AvPair(T EQUALS 2))))"},
                    {KeywordList::end, "END"}});
   expect_children(text, ItemAnnotation::code,
                   {{ItemAnnotation::first, "x"}, {ItemAnnotation::attributes_of_one, "AvPairs(AvPair(T EQUALS 1))"}});
@@ -273,14 +276,14 @@ TEST(ChildPositions, FunctionsAndNestedSectionsAreWhereTheGrammarPutsThem) {
   std::string const sections =
       "component M\n  if c\n    equations\n      x\n    end\n  elseif d\n  else\n    equations\n      y\n    end\n"
       "  end\n  for i = 1:3\n  end\nend\n";
-  expect_children(sections, ConditionalSection::code,
-                  {{ConditionalSection::condition, "Subsref(c)"},
-                   {ConditionalSection::body,
-                    "ModelSections(EquationsBlock(EQUATIONS AvPairs() EqnItems(Subsref(x)) END))"},
-                   {ConditionalSection::elseifs, "OptElseifSection(ElseifSection(Subsref(d) ModelSections()))"},
-                   {ConditionalSection::else_part,
-                    "OptElseSection(ElseSection(ModelSections(EquationsBlock(EQUATIONS AvPairs() "
-                    "EqnItems(Subsref(y)) END))))"}});
+  expect_children(
+      sections, ConditionalSection::code,
+      {{ConditionalSection::condition, "Subsref(c)"},
+       {ConditionalSection::body, "ModelSections(EquationsBlock(EQUATIONS AvPairs() EqnItems(Subsref(x)) END))"},
+       {ConditionalSection::elseifs, "OptElseifSection(ElseifSection(Subsref(d) ModelSections()))"},
+       {ConditionalSection::else_part,
+        "OptElseSection(ElseSection(ModelSections(EquationsBlock(EQUATIONS AvPairs() "
+        "EqnItems(Subsref(y)) END))))"}});
   expect_children(sections, ElseifSection::code,
                   {{ElseifSection::condition, "Subsref(d)"}, {ElseifSection::body, "ModelSections()"}});
   expect_children(sections, OptElseSection::code,
@@ -288,9 +291,9 @@ TEST(ChildPositions, FunctionsAndNestedSectionsAreWhereTheGrammarPutsThem) {
                     "ElseSection(ModelSections(EquationsBlock(EQUATIONS AvPairs() EqnItems(Subsref(y)) END)))"}});
   expect_children(sections, ElseSection::code,
                   {{ElseSection::body, "ModelSections(EquationsBlock(EQUATIONS AvPairs() EqnItems(Subsref(y)) END))"}});
-  expect_children(sections, ForLoopSection::code,
-                  {{ForLoopSection::iterator, "AvPair(i EQUALS Colon(1 COLON 3))"},
-                   {ForLoopSection::body, "ModelSections()"}});
+  expect_children(
+      sections, ForLoopSection::code,
+      {{ForLoopSection::iterator, "AvPair(i EQUALS Colon(1 COLON 3))"}, {ForLoopSection::body, "ModelSections()"}});
 }
 
 TEST(ChildPositions, BehaviourBlocksAreWhereTheGrammarPutsThem) {
@@ -307,23 +310,26 @@ TEST(ChildPositions, BehaviourBlocksAreWhereTheGrammarPutsThem) {
                    {KeywordList::end, "END"}});
   expect_children(text, Through::code,
                   {{Through::variable, "Subsref(i)"}, {Through::from, "Subsref(a DOT i)"}, {Through::to, "MUL"}});
-  expect_children(text, NT::ConnectionsBlock,
-                  {{KeywordList::keyword, "CONNECTIONS"},
-                   {KeywordList::items, "ConnectionList(Connection(CONNECT LP ConnectionArgList(Subsref(a) MUL) RP))"}});
+  expect_children(
+      text, NT::ConnectionsBlock,
+      {{KeywordList::keyword, "CONNECTIONS"},
+       {KeywordList::items, "ConnectionList(Connection(CONNECT LP ConnectionArgList(Subsref(a) MUL) RP))"}});
   expect_children(text, Connection::code,
                   {{Connection::keyword, "CONNECT"}, {Connection::arguments, "ConnectionArgList(Subsref(a) MUL)"}});
   expect_children(text, NT::EventsBlock, {{KeywordList::keyword, "EVENTS"}});
-  expect_children(text, WhenClause::code,
-                  {{WhenClause::condition, "Subsref(c)"},
-                   {WhenClause::updates, "EqnUpdates(EqnUpdate(x EQUALS 1))"},
-                   {WhenClause::elsewhens,
-                    "PossibleEqnElsewhen(EqnElsewhen(Subsref(d) EqnUpdates(EqnUpdate(x EQUALS 2))))"}});
-  expect_children(text, EqnElsewhen::code,
-                  {{EqnElsewhen::condition, "Subsref(d)"}, {EqnElsewhen::updates, "EqnUpdates(EqnUpdate(x EQUALS 2))"}});
-  expect_children(text, ModechartBlock::code,
-                  {{ModechartBlock::keyword, "MODECHARTS"}, {ModechartBlock::attributes, "AvPairs(AvPair(T EQUALS 1))"}});
-  EXPECT_EQ(shape(find_node(parse_text(text), ModechartBlock::code)->child(ModechartBlock::declarations)).rfind(
-                "ModechartDeclarationList(ModechartDeclaration(m EQUALS ModechartDefinition(MODECHART ", 0),
+  expect_children(
+      text, WhenClause::code,
+      {{WhenClause::condition, "Subsref(c)"},
+       {WhenClause::updates, "EqnUpdates(EqnUpdate(x EQUALS 1))"},
+       {WhenClause::elsewhens, "PossibleEqnElsewhen(EqnElsewhen(Subsref(d) EqnUpdates(EqnUpdate(x EQUALS 2))))"}});
+  expect_children(
+      text, EqnElsewhen::code,
+      {{EqnElsewhen::condition, "Subsref(d)"}, {EqnElsewhen::updates, "EqnUpdates(EqnUpdate(x EQUALS 2))"}});
+  expect_children(
+      text, ModechartBlock::code,
+      {{ModechartBlock::keyword, "MODECHARTS"}, {ModechartBlock::attributes, "AvPairs(AvPair(T EQUALS 1))"}});
+  EXPECT_EQ(shape(find_node(parse_text(text), ModechartBlock::code)->child(ModechartBlock::declarations))
+                .rfind("ModechartDeclarationList(ModechartDeclaration(m EQUALS ModechartDefinition(MODECHART ", 0),
             0u);
   expect_children(text, ModechartDeclaration::code, {{ModechartDeclaration::name, "m"}});
   EXPECT_EQ(find_node(parse_text(text), ModechartDeclaration::code)->child(ModechartDeclaration::definition).code(),
@@ -345,8 +351,9 @@ TEST(ChildPositions, BehaviourBlocksAreWhereTheGrammarPutsThem) {
                   {{KeywordList::keyword, "TRANSITIONS"},
                    {KeywordList::items, "TransitionList(Transition(IdList(A B) Subsref(c)))"}});
   expect_children(text, Transition::code, {{Transition::modes, "IdList(A B)"}, {Transition::condition, "Subsref(c)"}});
-  expect_children(text, NT::InitialSection,
-                  {{KeywordList::keyword, "INITIAL"}, {KeywordList::items, "InitialList(InitialMode(A COLON Subsref(true)))"}});
+  expect_children(
+      text, NT::InitialSection,
+      {{KeywordList::keyword, "INITIAL"}, {KeywordList::items, "InitialList(InitialMode(A COLON Subsref(true)))"}});
   expect_children(text, InitialMode::code, {{InitialMode::name, "A"}, {InitialMode::condition, "Subsref(true)"}});
 }
 

@@ -9,9 +9,9 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/Literal.hpp>
+#include <veltrix/compiler/core/parser/ast/build/detail/TreeAccess.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
-#include <veltrix/compiler/core/parser/ast/build/detail/TreeAccess.hpp>
 #include <veltrix/compiler/core/parser/parse/detail/ChildPositions.hpp>
 
 // The small functions the builder's operations share.

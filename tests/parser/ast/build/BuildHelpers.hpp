@@ -172,6 +172,15 @@ std::optional<qdf::LocationException> located_failure(Build&& build) {
   return std::nullopt;
 }
 
+// Checks that `build` ends with the located diagnostic `expected`, its
+// lines counted from line `first_line` of the file.
+template <class Build>
+void expect_build_diagnostic(Build&& build, Located const& expected, unsigned long first_line) {
+  std::optional<qdf::LocationException> const failure = located_failure(build);
+  ASSERT_TRUE(failure) << "built without a diagnostic";
+  expect_located(*failure, expected, first_line);
+}
+
 // The located diagnostic the build of `equations` ends with.
 inline std::optional<qdf::LocationException> build_failure(std::string_view equations,
                                                            ASTBuilder const& builder = converting_builder()) {

@@ -107,10 +107,8 @@ TEST(BuildDeclarations, LanguageRulesOfItems) {
        }) {
     SCOPED_TRACE(c.section);
     ParseTree const root = parse_file(std::string("component M\n  ") + c.section + "\n  end\nend\n");
-    std::optional<qdf::LocationException> const failure = located_failure(
-        [&] { plain_builder().buildDeclarationBlock(find_node(root, NT::ModelDeclarationBlock)); });
-    ASSERT_TRUE(failure) << "built without a diagnostic";
-    expect_located(*failure, c.expected, 1);
+    expect_build_diagnostic([&] { plain_builder().buildDeclarationBlock(find_node(root, NT::ModelDeclarationBlock)); },
+                            c.expected, 1);
   }
 }
 

@@ -40,16 +40,12 @@ TEST(BuildEvents, EachConditionIsBuiltBeforeItsUpdates) {
   ParseTree const root = parse_file(
       "component M\n  events\n    when internal_value_ref__(1)\n      x = {1, 'm^'}\n    elsewhen {1, 'k^'}\n"
       "    end\n  end\nend\n");
-  std::optional<qdf::LocationException> const failure =
-      located_failure([&] { plain_builder().buildEventBlock(find_node(root, NT::EventsBlock)); });
-  ASSERT_TRUE(failure);
-  expect_located(*failure, {"InvalidValueRefSyntax", 2, 9, std::nullopt}, 0);
-  ParseTree const updates =
-      parse_file("component M\n  events\n    when c\n      x = {1, 'm^'}\n    elsewhen {1, 'k^'}\n    end\n  end\nend\n");
-  std::optional<qdf::LocationException> const second =
-      located_failure([&] { plain_builder().buildEventBlock(find_node(updates, NT::EventsBlock)); });
-  ASSERT_TRUE(second);
-  expect_located(*second, {"InvalidUnitLiteral", 3, 14, u"m^"}, 0);
+  expect_build_diagnostic([&] { plain_builder().buildEventBlock(find_node(root, NT::EventsBlock)); },
+                          {"InvalidValueRefSyntax", 2, 9, std::nullopt}, 0);
+  ParseTree const updates = parse_file(
+      "component M\n  events\n    when c\n      x = {1, 'm^'}\n    elsewhen {1, 'k^'}\n    end\n  end\nend\n");
+  expect_build_diagnostic([&] { plain_builder().buildEventBlock(find_node(updates, NT::EventsBlock)); },
+                          {"InvalidUnitLiteral", 3, 14, u"m^"}, 0);
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ std::vector<std::string> id_texts(kerv::core::tmpl::Expressions<Ident> const& id
 
 TEST(BuildModelParts, ImportsKeepTheirNamesFormsAndOrder) {
   ParseTree const root = parse_file("import lib.b.*;\nimport a;\nimport x.y.z;\ncomponent M\nend\n");
-  std::vector<ImportStmt> const imports =
-      plain_builder().buildImports(root.child(children::FileGoal::imports));
+  std::vector<ImportStmt> const imports = plain_builder().buildImports(root.child(children::FileGoal::imports));
   ASSERT_EQ(imports.size(), 3u);
   EXPECT_EQ(tk::i18n::to_string(imports[0].string(0)), "import lib.b.*");
   EXPECT_TRUE(imports[0].isUnqualified());
@@ -48,9 +47,8 @@ TEST(BuildModelParts, BaseClassesKeepNamesAndArguments) {
     char const* printed;
     std::vector<bool> colonEquals;
   };
-  for (Case const& c : std::vector<Case>{{"lib.B(k = 2, g := 3)", "lib.B(k = 2, g := 3)", {false, true}},
-                                         {"B", "B", {}},
-                                         {"a.b.C()", "a.b.C", {}}}) {
+  for (Case const& c : std::vector<Case>{
+           {"lib.B(k = 2, g := 3)", "lib.B(k = 2, g := 3)", {false, true}}, {"B", "B", {}}, {"a.b.C()", "a.b.C", {}}}) {
     SCOPED_TRACE(c.text);
     ParseTree const root = parse_file(std::string("component M < ") + c.text + "\nend\n");
     ClassInitializer const base = plain_builder().buildClassInitializer(find_node(root, NT::Baseclass));
@@ -60,10 +58,8 @@ TEST(BuildModelParts, BaseClassesKeepNamesAndArguments) {
     EXPECT_EQ(base.name().location(), at(0, 14));
   }
   ParseTree const bad = parse_file("component M < B(k = internal_value_ref__(1))\nend\n");
-  std::optional<qdf::LocationException> const failure =
-      located_failure([&] { plain_builder().buildClassInitializer(find_node(bad, NT::Baseclass)); });
-  ASSERT_TRUE(failure);
-  expect_located(*failure, {"InvalidValueRefSyntax", 0, 20, std::nullopt}, 0);
+  expect_build_diagnostic([&] { plain_builder().buildClassInitializer(find_node(bad, NT::Baseclass)); },
+                          {"InvalidValueRefSyntax", 0, 20, std::nullopt}, 0);
 }
 
 TEST(BuildModelParts, AnnotationsSplitBlockPairsFromMemberAnnotations) {
