@@ -1,8 +1,10 @@
 #pragma once
 
 #include <boost/optional.hpp>
+#include <boost/unordered_map.hpp>
 #include <kerv/core/tmpl/Expressions.hpp>
 #include <memory>
+#include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <vald2/core/ValueTokensToValue.hpp>
 #include <vector>
@@ -11,21 +13,31 @@
 #include <veltrix/compiler/core/parser/ast/Arguments.hpp>
 #include <veltrix/compiler/core/parser/ast/BranchBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ClassInitializer.hpp>
+#include <veltrix/compiler/core/parser/ast/ComponentStructureInfo.hpp>
+#include <veltrix/compiler/core/parser/ast/ConditionalSection.hpp>
 #include <veltrix/compiler/core/parser/ast/Connection.hpp>
 #include <veltrix/compiler/core/parser/ast/ConnectionBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/DeclarativeSections.hpp>
+#include <veltrix/compiler/core/parser/ast/DefinitionsBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/ElseSection.hpp>
+#include <veltrix/compiler/core/parser/ast/ElseifSection.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EventBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/FieldValueArrayExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/FileSource.hpp>
+#include <veltrix/compiler/core/parser/ast/ForLoop.hpp>
 #include <veltrix/compiler/core/parser/ast/FullPathVariable.hpp>
+#include <veltrix/compiler/core/parser/ast/FunctionEqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/IdParenSubs.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/IfSection.hpp>
 #include <veltrix/compiler/core/parser/ast/ImplicitReference.hpp>
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/InitialMode.hpp>
@@ -38,6 +50,7 @@
 #include <veltrix/compiler/core/parser/ast/Modechart.hpp>
 #include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ModechartDeclaration.hpp>
+#include <veltrix/compiler/core/parser/ast/Model.hpp>
 #include <veltrix/compiler/core/parser/ast/ModesSection.hpp>
 #include <veltrix/compiler/core/parser/ast/Name.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
@@ -52,6 +65,7 @@
 #include <veltrix/compiler/core/parser/ast/ThroughLeaf.hpp>
 #include <veltrix/compiler/core/parser/ast/Transition.hpp>
 #include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
+#include <veltrix/compiler/core/parser/ast/VLXFunction.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefTail.hpp>
 #include <veltrix/compiler/core/parser/ast/Variable.hpp>
@@ -93,8 +107,32 @@ class VELTRIX_CORE_API ASTBuilder {
   // A dotted type name, a.b.C.
   Name buildTypeSpecifier(ParseTree const& dotted) const;
 
-  // The import list of a file.
+  // The local functions of a file, each under its name, which must be
+  // neither `mainName` (the file's model or main function) nor an earlier
+  // one's.
+  using LocalFunctions = boost::unordered_map<qdf::NbId, VLXFunction>;
+
+  // Files: the local functions, a function written in the language, one
+  // definitions block and its items, the import list. `source` is recorded
+  // on every function built.
+  LocalFunctions buildVLXFunctions(ParseTree const& list, Ident const& mainName, FileSource source) const;
+  VLXFunction buildVLXFunction(ParseTree const& function, FileSource source) const;
+  DefinitionsBlock buildDefinitionsBlock(ParseTree const& block) const;
+  kerv::core::tmpl::Expressions<FunctionEqnItem> buildFunctionEqnItems(ParseTree const& list) const;
+  FunctionEqnItem buildFunctionEqnItem(ParseTree const& item) const;
   std::vector<ImportStmt> buildImports(ParseTree const& list) const;
+
+  // A model (`source` recorded on it), a nested body of a conditional
+  // section or a for loop, those two sections and their parts, and the
+  // structure summary of a component file.
+  Model buildModel(ParseTree const& node, FileSource source) const;
+  DeclarativeSections buildDeclarative(ParseTree const& body) const;
+  ConditionalSection buildConditionalSection(ParseTree const& node) const;
+  std::vector<ElseifSection> buildElseifSections(ParseTree const& list) const;
+  ElseifSection buildElseifSection(ParseTree const& node) const;
+  ElseSection buildElseSection(ParseTree const& node) const;
+  ForLoop buildForLoop(ParseTree const& node) const;
+  ComponentStructureInfo extractStructureInfo(ParseTree const& root) const;
 
   // Parts of a model body: the base class, an annotations block and one of
   // its member annotations.

@@ -83,6 +83,16 @@ inline constexpr Uses structure_uses{Use::components_only, Use::build,     Use::
                                      Use::pass_over,       Use::pass_over, Use::pass_over, Use::pass_over,
                                      Use::pass_over,       Use::pass_over, Use::pass_over};
 
+// Only the nine kinds with lists are built or built by their keyword.
+static_assert([] {
+  for (Uses const& uses : {model_uses, nested_uses, structure_uses})
+    for (Kind kind : {Kind::setup, Kind::base_class})
+      if (uses[static_cast<std::size_t>(kind)] == Use::build ||
+          uses[static_cast<std::size_t>(kind)] == Use::components_only)
+        return false;
+  return structure_uses[static_cast<std::size_t>(Kind::declarations)] == Use::components_only;
+}());
+
 // The row of a node code; null for a code that is no section.
 inline Row const* row_of(NonTerminal::Value code) {
   for (Row const& row : rows)

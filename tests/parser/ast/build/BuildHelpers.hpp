@@ -98,6 +98,13 @@ inline qdf::NbIdPath dotted(std::vector<char const*> const& names) {
 
 inline std::string text_of(Expr const& expr) { return tk::i18n::to_string(to_string(expr)); }
 
+// The texts of identifiers, in order.
+inline std::vector<std::string> id_texts(kerv::core::tmpl::Expressions<Ident> const& ids) {
+  std::vector<std::string> texts;
+  for (Ident const& id : ids) texts.push_back(tk::i18n::to_string(id.string(ToStringContext())));
+  return texts;
+}
+
 // Forms that the builder and the walks after it follow by recursion, each
 // nested `depth` levels deep as the parser counts them, all kinds together:
 // a step that opens `levels` of them repeats depth / levels times, at least

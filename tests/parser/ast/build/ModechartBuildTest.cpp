@@ -10,12 +10,6 @@ namespace {
 using namespace build_test;
 using NT = NonTerminal;
 
-std::vector<std::string> id_texts(kerv::core::tmpl::Expressions<Ident> const& ids) {
-  std::vector<std::string> texts;
-  for (Ident const& id : ids) texts.push_back(tk::i18n::to_string(id.string(ToStringContext())));
-  return texts;
-}
-
 // A modechart m whose sections are `sections`.
 ParseTree modechart(std::string const& sections) {
   return parse_file("component M\n  modecharts\n    m = modechart\n" + sections + "    end\n  end\nend\n");

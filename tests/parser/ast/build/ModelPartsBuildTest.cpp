@@ -20,12 +20,6 @@ std::vector<std::string> pair_texts(auto const& pairs) {
   return texts;
 }
 
-std::vector<std::string> id_texts(kerv::core::tmpl::Expressions<Ident> const& ids) {
-  std::vector<std::string> texts;
-  for (Ident const& id : ids) texts.push_back(tk::i18n::to_string(id.string(ToStringContext())));
-  return texts;
-}
-
 TEST(BuildModelParts, ImportsKeepTheirNamesFormsAndOrder) {
   ParseTree const root = parse_file("import lib.b.*;\nimport a;\nimport x.y.z;\ncomponent M\nend\n");
   std::vector<ImportStmt> const imports = plain_builder().buildImports(root.child(children::FileGoal::imports));
