@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <qdf/FileBuffer.hpp>
 #include <qdf/FileName.hpp>
 #include <qdf/LocationException.hpp>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tk/i18n.hpp>
@@ -43,6 +45,14 @@ inline ParseTree parse_file(std::string_view text, std::u16string const& file = 
   }());
   Parser parser(qdf::FileBuffer<char16_t>(qdf::FileName(file), units));
   return parser.parse();
+}
+
+// The text of the sample model `name` of examples/models.
+inline std::string sample(char const* name) {
+  std::ifstream in(std::string(VELTRIX_EXAMPLE_MODELS) + "/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // The tree of a component whose equations section holds `equations` (UTF-8,

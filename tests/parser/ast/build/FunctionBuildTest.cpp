@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,13 +9,6 @@ namespace {
 
 using namespace build_test;
 using NT = NonTerminal;
-
-std::string sample(char const* name) {
-  std::ifstream in(std::string(VELTRIX_EXAMPLE_MODELS) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(BuildFunctions, AFunctionFileKeepsItsMainAndLocalFunctions) {
   ParseTree const root = parse_file(sample("saturate.vlx"), u"saturate.vlx");

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 #include <veltrix/compiler/core/parser/ast/detail/ModelRelations.hpp>
@@ -12,13 +10,6 @@
 namespace {
 
 using namespace build_test;
-
-std::string sample(char const* name) {
-  std::ifstream in(std::string(VELTRIX_EXAMPLE_MODELS) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 constexpr char const* model_samples[] = {"Electrical.vlx", "Thermistor.vlx"};
 
