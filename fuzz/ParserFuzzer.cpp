@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to the parser. The first byte chooses the form of
 // the text: odd, UTF-16 from the following bytes taken in little-endian
 // pairs; even, ASCII from the following bytes with their top bit cleared.
-// Every text must either parse or end with a qdf::MessageException;
-// anything else is a finding. Every tree the parser gives goes through
-// every walk of the parse tree, whose answers must agree with each other.
+// Every text must either parse or end with a qdf::MessageException, and
+// every text that parses is built into syntax trees, which must succeed or
+// end with a qdf::Exception, a boost::bad_lexical_cast or a
+// std::out_of_range; anything else is a finding. Every tree the parser
+// gives goes through every walk of the parse tree, whose answers must agree
+// with each other.
+#include <boost/lexical_cast.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,8 +18,11 @@
 #include <qdf/FileBuffer.hpp>
 #include <qdf/FileName.hpp>
 #include <qdf/Warning.hpp>
+#include <stdexcept>
 #include <string>
+#include <vald2/core/ValueTokensToValue.hpp>
 #include <vector>
+#include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 #include <veltrix/compiler/core/parser/parse/MarkupListener.hpp>
 #include <veltrix/compiler/core/parser/parse/NonTerminal.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
@@ -23,6 +30,7 @@
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 #include <veltrix/compiler/core/parser/parse/TokenId.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/ChildPositions.hpp>
 
 #include "support/ParseTreeForms.hpp"
 
@@ -109,6 +117,35 @@ void walkEveryWay(ParseTree const& tree, ParseTree const& again) {
   require(compare(tree, again) == qdf::compare_equal && image_hash(tree) == image);
 }
 
+// Builds what a model or function file holds: its local functions, its
+// imports, its model with the structure summary or its function.
+void build(ParseTree const& root) {
+  using File = children::FileGoal;
+  if (root.count() <= File::main) return;  // a file of statements
+  static ASTBuilder const builder{vald2::core::ValueTokensToValue()};
+  ParseTree const& main = root.child(File::main);
+  bool const model = main.isNonTerminalType(NonTerminal::Model);
+  Ident const name = builder.buildIdent(main.child(model ? children::Model::name : children::VLXFunction::name));
+  builder.buildVLXFunctions(root.child(File::functions), name, FileSource::closed);
+  builder.buildImports(root.child(File::imports));
+  if (model) {
+    builder.buildModel(main, FileSource::closed);
+    builder.extractStructureInfo(root);
+  } else {
+    builder.buildVLXFunction(main, FileSource::closed);
+  }
+}
+
+void buildAllowingItsFailures(ParseTree const& root) {
+  try {
+    build(root);
+  } catch (qdf::Exception const& failure) {
+    (void)failure.what();
+  } catch (boost::bad_lexical_cast const&) {
+  } catch (std::out_of_range const&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -127,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     // A parse that reports success has the tree of a whole file.
     require(tree.isNonTerminalType(NonTerminal::FileGoal));
     walkEveryWay(tree, parseAgain(data, size));
+    buildAllowingItsFailures(tree);
   } catch (qdf::MessageException const& failure) {
     // The diagnostic must be complete enough to be told.
     (void)failure.message().id();

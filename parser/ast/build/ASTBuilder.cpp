@@ -32,6 +32,9 @@ kerv::core::tmpl::Expressions<Ident> ASTBuilder::buildIdentList1(ParseTree const
   return ids;
 }
 
+// TypeSpecifier: ID {. ID}
+Name ASTBuilder::buildTypeSpecifier(ParseTree const& dotted) const { return Name(buildIdentList1(dotted)); }
+
 bool matches_reserved_name(qdf::UTableString const& text, qdf::TableString const& name) noexcept {
   if (text.size() != name.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i)

@@ -1,38 +1,77 @@
 #pragma once
 
 #include <boost/optional.hpp>
+#include <boost/unordered_map.hpp>
 #include <kerv/core/tmpl/Expressions.hpp>
 #include <memory>
+#include <qdf/NbId.hpp>
 #include <qdf/Range.hpp>
 #include <vald2/core/ValueTokensToValue.hpp>
 #include <vector>
 #include <veltrix/compiler/core/export.hpp>
+#include <veltrix/compiler/core/parser/ast/AnnotationsBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/Arguments.hpp>
+#include <veltrix/compiler/core/parser/ast/BranchBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/ClassInitializer.hpp>
+#include <veltrix/compiler/core/parser/ast/ComponentStructureInfo.hpp>
+#include <veltrix/compiler/core/parser/ast/ConditionalSection.hpp>
+#include <veltrix/compiler/core/parser/ast/Connection.hpp>
+#include <veltrix/compiler/core/parser/ast/ConnectionBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/DeclarativeSections.hpp>
+#include <veltrix/compiler/core/parser/ast/DefinitionsBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/ElseSection.hpp>
+#include <veltrix/compiler/core/parser/ast/ElseifSection.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnAssertion.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
+#include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/EventBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/FieldValueArrayExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/FileSource.hpp>
+#include <veltrix/compiler/core/parser/ast/ForLoop.hpp>
 #include <veltrix/compiler/core/parser/ast/FullPathVariable.hpp>
+#include <veltrix/compiler/core/parser/ast/FunctionEqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/IdParenSubs.hpp>
 #include <veltrix/compiler/core/parser/ast/Ident.hpp>
 #include <veltrix/compiler/core/parser/ast/IdentValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/IfExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/IfSection.hpp>
+#include <veltrix/compiler/core/parser/ast/ImplicitReference.hpp>
+#include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
+#include <veltrix/compiler/core/parser/ast/InitialMode.hpp>
+#include <veltrix/compiler/core/parser/ast/InitialSection.hpp>
 #include <veltrix/compiler/core/parser/ast/LetExpr.hpp>
 #include <veltrix/compiler/core/parser/ast/Literal.hpp>
 #include <veltrix/compiler/core/parser/ast/MatrixExpr.hpp>
+#include <veltrix/compiler/core/parser/ast/MemberAnnotation.hpp>
+#include <veltrix/compiler/core/parser/ast/Mode.hpp>
+#include <veltrix/compiler/core/parser/ast/Modechart.hpp>
+#include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/ModechartDeclaration.hpp>
+#include <veltrix/compiler/core/parser/ast/Model.hpp>
+#include <veltrix/compiler/core/parser/ast/ModesSection.hpp>
+#include <veltrix/compiler/core/parser/ast/Name.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
 #include <veltrix/compiler/core/parser/ast/NativeFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/NumbraFunctionCall.hpp>
+#include <veltrix/compiler/core/parser/ast/ObjectArrayElementDecl.hpp>
 #include <veltrix/compiler/core/parser/ast/ObjectRef.hpp>
 #include <veltrix/compiler/core/parser/ast/OptIdent.hpp>
 #include <veltrix/compiler/core/parser/ast/RelativePathVariable.hpp>
 #include <veltrix/compiler/core/parser/ast/Subscript.hpp>
+#include <veltrix/compiler/core/parser/ast/Through.hpp>
+#include <veltrix/compiler/core/parser/ast/ThroughLeaf.hpp>
+#include <veltrix/compiler/core/parser/ast/Transition.hpp>
+#include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
+#include <veltrix/compiler/core/parser/ast/VLXFunction.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefTail.hpp>
 #include <veltrix/compiler/core/parser/ast/Variable.hpp>
 #include <veltrix/compiler/core/parser/ast/VeltrixFunctionCall.hpp>
 #include <veltrix/compiler/core/parser/ast/VeltrixLocalFunctionCall.hpp>
+#include <veltrix/compiler/core/parser/ast/WhenClause.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 
@@ -65,6 +104,48 @@ class VELTRIX_CORE_API ASTBuilder {
   // Identifier leaves.
   Ident buildIdent(ParseTree const& terminal) const;
   kerv::core::tmpl::Expressions<Ident> buildIdentList1(ParseTree const& list) const;
+  // A dotted type name, a.b.C.
+  Name buildTypeSpecifier(ParseTree const& dotted) const;
+
+  // The local functions of a file, each under its name, which must be
+  // neither `mainName` (the file's model or main function) nor an earlier
+  // one's.
+  using LocalFunctions = boost::unordered_map<qdf::NbId, VLXFunction>;
+
+  // Files: the local functions, a function written in the language, one
+  // definitions block and its items, the import list. `source` is recorded
+  // on every function built.
+  LocalFunctions buildVLXFunctions(ParseTree const& list, Ident const& mainName, FileSource source) const;
+  VLXFunction buildVLXFunction(ParseTree const& function, FileSource source) const;
+  DefinitionsBlock buildDefinitionsBlock(ParseTree const& block) const;
+  kerv::core::tmpl::Expressions<FunctionEqnItem> buildFunctionEqnItems(ParseTree const& list) const;
+  FunctionEqnItem buildFunctionEqnItem(ParseTree const& item) const;
+  std::vector<ImportStmt> buildImports(ParseTree const& list) const;
+
+  // A model (`source` recorded on it), a nested body of a conditional
+  // section or a for loop, those two sections and their parts, and the
+  // structure summary of a component file.
+  Model buildModel(ParseTree const& node, FileSource source) const;
+  DeclarativeSections buildDeclarative(ParseTree const& body) const;
+  ConditionalSection buildConditionalSection(ParseTree const& node) const;
+  std::vector<ElseifSection> buildElseifSections(ParseTree const& list) const;
+  ElseifSection buildElseifSection(ParseTree const& node) const;
+  ElseSection buildElseSection(ParseTree const& node) const;
+  ForLoop buildForLoop(ParseTree const& node) const;
+  ComponentStructureInfo extractStructureInfo(ParseTree const& root) const;
+
+  // Parts of a model body: the base class, an annotations block and one of
+  // its member annotations.
+  ClassInitializer buildClassInitializer(ParseTree const& node) const;
+  AnnotationsBlock buildAnnotationsBlock(ParseTree const& node) const;
+  MemberAnnotation buildMemberAnnotation(ParseTree const& item) const;
+
+  // A declaration section and its three forms of item; the bare name of an
+  // untyped item is its child `position`.
+  DeclarationBlock buildDeclarationBlock(ParseTree const& block) const;
+  IdListValuePair buildModelItemDecl(ParseTree const& item) const;
+  ObjectArrayElementDecl buildObjArrayDecl(ParseTree const& item) const;
+  Ident buildUntypedEqnDeclaration(ParseTree const& node, unsigned long position) const;
 
   // Expressions: any expression node; the parts of if- and let-expressions
   // and matrices; the source range of a node (from its first to its last
@@ -105,6 +186,36 @@ class VELTRIX_CORE_API ASTBuilder {
   VeltrixFunctionCall buildVeltrixFunctionCall(ParseTree const& call) const;
   VeltrixLocalFunctionCall buildVeltrixLocalFunctionCall(ParseTree const& call) const;
   Expr buildConcreteValueExpr(ParseTree const& call) const;
+
+  // An equations block.
+  EquationBlock buildEquationBlock(ParseTree const& node) const;
+
+  // A branches block, one through statement and one of its ends; the star
+  // of a branch end or a connection argument.
+  BranchBlock buildBranchBlock(ParseTree const& node) const;
+  Through buildThrough(ParseTree const& node) const;
+  ThroughLeaf buildThroughLeaf(ParseTree const& node) const;
+  ImplicitReference buildImplicitReference(ParseTree const& node) const;
+
+  // A connections block and one connect statement.
+  ConnectionBlock buildConnectionBlock(ParseTree const& node) const;
+  Connection buildConnection(ParseTree const& node) const;
+
+  // An events block and one of its when clauses.
+  EventBlock buildEventBlock(ParseTree const& node) const;
+  WhenClause buildWhenClause(ParseTree const& node) const;
+
+  // A modecharts block, one declaration and its modechart; the sections of
+  // a modechart and their entries.
+  ModechartBlock buildModechartBlock(ParseTree const& node) const;
+  ModechartDeclaration buildModechartDeclaration(ParseTree const& node) const;
+  Modechart buildModechart(ParseTree const& node) const;
+  ModesSection buildModesSection(ParseTree const& node) const;
+  Mode buildMode(ParseTree const& node) const;
+  TransitionsSection buildTransitionsSection(ParseTree const& node) const;
+  Transition buildTransition(ParseTree const& node) const;
+  InitialSection buildInitialSection(ParseTree const& node) const;
+  InitialMode buildInitialMode(ParseTree const& node) const;
 
   // An assert item.
   EqnAssertion buildEqnAssertion(ParseTree const& node) const;

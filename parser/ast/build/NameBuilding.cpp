@@ -9,7 +9,7 @@ namespace veltrix::compiler::core {
 namespace {
 
 namespace diag = quadrel::veltrix::compiler::core::ast;
-using Name = children::EqnName;
+using NameShape = children::EqnName;
 
 static_assert(std::is_same_v<std::size_t, unsigned long>, "identifier positions pass as unsigned long");
 
@@ -43,10 +43,11 @@ struct ArgumentList {
 };
 
 ArgumentList argument_list_after(ParseTree const& name, std::size_t position) {
-  if (!ptree::is_token(ptree::child(name, position + Name::after_id), TokenId::LP)) ptree::unexpected();
-  ParseTree const& arguments = ptree::node_child(name, position + Name::arguments_after_id, children::EqnArgs::code);
-  Token const& open = name.child(position + Name::after_id).token();
-  Token const& close = ptree::token_child(name, position + Name::close_after_id);
+  if (!ptree::is_token(ptree::child(name, position + NameShape::after_id), TokenId::LP)) ptree::unexpected();
+  ParseTree const& arguments =
+      ptree::node_child(name, position + NameShape::arguments_after_id, children::EqnArgs::code);
+  Token const& open = name.child(position + NameShape::after_id).token();
+  Token const& close = ptree::token_child(name, position + NameShape::close_after_id);
   return {ptree::node_child(arguments, children::EqnArgs::positional),
           ptree::node_child(arguments, children::EqnArgs::named), open.range() + close.range()};
 }
@@ -55,7 +56,7 @@ ArgumentList argument_list_after(ParseTree const& name, std::size_t position) {
 
 // EqnExpr: EqnVariable, by its leading identifier.
 Expr build_name(ASTBuilder const& builder, ParseTree const& name) {
-  qdf::UTableString const& leading = ptree::token_child(name, Name::first).text();
+  qdf::UTableString const& leading = ptree::token_child(name, NameShape::first).text();
   for (ReservedForm const& form : reserved_forms)
     if (matches_reserved_name(leading, form.name().text())) return form.build(builder, name);
   return builder.buildVariable(name);
@@ -64,7 +65,7 @@ Expr build_name(ASTBuilder const& builder, ParseTree const& name) {
 // EqnVariable: Id [( EqnArgs )] {. Id [( EqnArgs )]}: the final identifier,
 // its arguments, then the leading path.
 Variable ASTBuilder::buildVariable(ParseTree const& node) const {
-  if (!ptree::is_node(node, Name::code)) ptree::unexpected();
+  if (!ptree::is_node(node, NameShape::code)) ptree::unexpected();
   qdf::Range const range = computeRange(node);
   std::vector<std::size_t> positions = id_child_positions(node);
   if (positions.empty()) ptree::unexpected();
@@ -72,7 +73,7 @@ Variable ASTBuilder::buildVariable(ParseTree const& node) const {
   Ident const id = buildIdent(node.child(last));
   boost::optional<Arguments> tail;
   if (last + 1 < node.count()) {
-    if (last + Name::close_after_id + 1 != node.count()) ptree::unexpected();
+    if (last + NameShape::close_after_id + 1 != node.count()) ptree::unexpected();
     ArgumentList const list = argument_list_after(node, last);
     std::vector<Subscript> const positional = buildSubscripts(list.positional);
     tail = Arguments(positional, buildEqnNamedArgs(list.named, true), list.range);
@@ -101,7 +102,7 @@ IdSubsPath ASTBuilder::buildIdSubsPath(ParseTree const& node, std::vector<unsign
   for (unsigned long position : positions) {
     Ident const ident = buildIdent(ptree::child(node, position));
     boost::optional<ParenSubs> subs;
-    if (position + 1 < node.count() && !ptree::is_token(node.child(position + Name::after_id), TokenId::DOT)) {
+    if (position + 1 < node.count() && !ptree::is_token(node.child(position + NameShape::after_id), TokenId::DOT)) {
       ArgumentList const list = argument_list_after(node, position);
       if (ptree::count(list.named) != 0)
         throw make_ast_exception<diag::UnexpectedNamedArg>(ptree::first_token(list.named).location());

@@ -13,7 +13,7 @@ namespace veltrix::compiler::core {
 namespace {
 
 namespace diag = quadrel::veltrix::compiler::core::ast;
-using Name = children::EqnName;
+using NameShape = children::EqnName;
 using namespace reserved_arguments;
 
 // The positional arguments of a reserved call written f(...) without named
@@ -58,7 +58,7 @@ ValueRef ASTBuilder::buildValueRef(ParseTree const& call) const {
   using Args = ValueRefArgs;
   ParseTree const* const arguments = positional_only(call);
   if (!arguments || ptree::count(*arguments) < Args::least || ptree::count(*arguments) > Args::most ||
-      !ptree::is_node(arguments->child(Args::path), Name::code))
+      !ptree::is_node(arguments->child(Args::path), NameShape::code))
     throw make_invalid_value_ref_syntax(call);
   auto const path = reference_path(*this, arguments->child(Args::path));
   if (!path || path->back().indices()) throw make_invalid_value_ref_syntax(call);
@@ -76,9 +76,10 @@ boost::optional<ValueRefTail> ASTBuilder::buildValueRefTail(ParseTree const& tai
   };
   ParseTree const* const arguments = positional_only(tail);
   if (!arguments) throw malformed();
-  if (!matches_reserved_name(ptree::token_child(tail, Name::first).text(), ValueRef::idTailCtor().text()))
+  if (!matches_reserved_name(ptree::token_child(tail, NameShape::first).text(), ValueRef::idTailCtor().text()))
     return ValueRefTail(ParenSubs(buildSubscripts(*arguments), computeRange(tail)));
-  if (ptree::count(*arguments) != IdTailArgs::count || !ptree::is_node(arguments->child(IdTailArgs::id), Name::code))
+  if (ptree::count(*arguments) != IdTailArgs::count ||
+      !ptree::is_node(arguments->child(IdTailArgs::id), NameShape::code))
     throw malformed();
   Variable const id = buildVariable(arguments->child(IdTailArgs::id));
   if (!id.isID()) throw malformed();
@@ -90,7 +91,7 @@ ObjectRef ASTBuilder::buildObjectRef(ParseTree const& call) const {
   ParseTree const* const arguments = positional_only(call);
   using Args = ObjectRefArgs;
   if (!arguments || ptree::count(*arguments) != Args::count ||
-      !ptree::is_node(arguments->child(Args::path), Name::code))
+      !ptree::is_node(arguments->child(Args::path), NameShape::code))
     throw make_invalid_object_ref_syntax(call);
   auto const path = reference_path(*this, arguments->child(Args::path));
   if (!path) throw make_invalid_object_ref_syntax(call);

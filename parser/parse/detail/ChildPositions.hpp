@@ -215,4 +215,148 @@ struct ClosedFcnDef {
   static constexpr std::size_t keyword = 0, body = 5;
 };
 
+// import a.b, or import a.b.* with the third child.
+struct ImportStmt {
+  static constexpr NonTerminal::Value code = NonTerminal::ImportStmt;
+  static constexpr std::size_t keyword = 0, name = 1, all = 2;
+  static constexpr std::size_t count_unqualified = 3;
+};
+// < a.b, or < a.b(arguments) with the named arguments as a second child
+// (written "()", they leave none).
+struct Baseclass {
+  static constexpr NonTerminal::Value code = NonTerminal::Baseclass;
+  static constexpr std::size_t name = 0, arguments = 1;
+  static constexpr std::size_t count_without_arguments = 1;
+};
+// The section keyword, the attribute list, the item list, end.
+struct ModelDeclarationBlock {
+  static constexpr NonTerminal::Value code = NonTerminal::ModelDeclarationBlock;
+  static constexpr std::size_t keyword = 0, attributes = 1, items = 2, end = 3;
+};
+// x = value, x := value or [x, ~] = value: the identifiers as a list.
+struct ModelItemDeclaration {
+  static constexpr NonTerminal::Value code = NonTerminal::ModelItemDeclaration;
+  static constexpr std::size_t ids = 0, op = 1, value = 2;
+};
+// c(i, j) = value.
+struct ObjectArrayItemDeclaration {
+  static constexpr NonTerminal::Value code = NonTerminal::ObjectArrayItemDeclaration;
+  static constexpr std::size_t name = 0, open = 1, indices = 2, close = 3, op = 4, value = 5;
+};
+// A bare name in an inputs or outputs section.
+struct ModelItemUntypedDeclaration {
+  static constexpr NonTerminal::Value code = NonTerminal::ModelItemUntypedDeclaration;
+  static constexpr std::size_t name = 0;
+};
+// The keyword, the item list, end: the sections whose header is a keyword
+// alone. The items of an annotations block are AvPairs lines and
+// ItemAnnotation nodes.
+struct KeywordList {
+  static constexpr std::size_t keyword = 0, items = 1, end = 2;
+  static constexpr std::array codes{NonTerminal::AnnotationsBlock, NonTerminal::BranchesBlock,
+                                    NonTerminal::ConnectionsBlock, NonTerminal::EventsBlock,
+                                    NonTerminal::ModesSection,     NonTerminal::TransitionsSection,
+                                    NonTerminal::InitialSection};
+};
+// x : pairs (the name token first), or [x, y] : pairs.
+struct ItemAnnotation {
+  static constexpr NonTerminal::Value code = NonTerminal::ItemAnnotation;
+  static constexpr std::size_t first = 0;
+  static constexpr std::size_t attributes_of_one = 2;
+  static constexpr std::size_t names = 1, attributes_of_list = 4;
+};
+
+// function outputs = name inputs, then one child per definitions block.
+struct VLXFunction {
+  static constexpr NonTerminal::Value code = NonTerminal::VLXFunction;
+  static constexpr std::size_t outputs = 0, name = 1, inputs = 2, first_block = 3;
+};
+// ( IdList ): a FcnInputs node; no inputs make a NoFcnInputs node instead.
+struct FcnInputs {
+  static constexpr NonTerminal::Value code = NonTerminal::FcnInputs;
+  static constexpr std::size_t open = 0, ids = 1, close = 2;
+};
+// definitions (attributes) items end.
+struct DefinitionsBlock {
+  static constexpr NonTerminal::Value code = NonTerminal::VLXFunctionDefinitionsBlock;
+  static constexpr std::size_t keyword = 0, attributes = 1, items = 2, end = 3;
+};
+// if condition body, the elseif branches (OptElseifSection), the else part
+// (OptElseSection: no child, or the ElseSection); the keywords are not
+// kept.
+struct ConditionalSection {
+  static constexpr NonTerminal::Value code = NonTerminal::ConditionalSection;
+  static constexpr std::size_t condition = 0, body = 1, elseifs = 2, else_part = 3;
+};
+struct ElseifSection {
+  static constexpr NonTerminal::Value code = NonTerminal::ElseifSection;
+  static constexpr std::size_t condition = 0, body = 1;
+};
+struct OptElseSection {
+  static constexpr NonTerminal::Value code = NonTerminal::OptElseSection;
+  static constexpr std::size_t else_section = 0;
+};
+struct ElseSection {
+  static constexpr NonTerminal::Value code = NonTerminal::ElseSection;
+  static constexpr std::size_t body = 0;
+};
+// for i = range body: the iterator as a name = value pair.
+struct ForLoopSection {
+  static constexpr NonTerminal::Value code = NonTerminal::ForLoopSection;
+  static constexpr std::size_t iterator = 0, body = 1;
+};
+// variable : from -> to, each end a name, another expression or "*".
+struct Through {
+  static constexpr NonTerminal::Value code = NonTerminal::Through;
+  static constexpr std::size_t variable = 0, colon = 1, from = 2, arrow = 3, to = 4;
+};
+// connect ( arguments ).
+struct Connection {
+  static constexpr NonTerminal::Value code = NonTerminal::Connection;
+  static constexpr std::size_t keyword = 0, open = 1, arguments = 2, close = 3;
+};
+// when condition updates elsewhen-branches end (the keywords not kept),
+// and one elsewhen branch.
+struct WhenClause {
+  static constexpr NonTerminal::Value code = NonTerminal::WhenClause;
+  static constexpr std::size_t condition = 0, updates = 1, elsewhens = 2;
+};
+struct EqnElsewhen {
+  static constexpr NonTerminal::Value code = NonTerminal::EqnElsewhen;
+  static constexpr std::size_t condition = 0, updates = 1;
+};
+// modecharts (attributes) declarations end.
+struct ModechartBlock {
+  static constexpr NonTerminal::Value code = NonTerminal::ModechartBlock;
+  static constexpr std::size_t keyword = 0, attributes = 1, declarations = 2, end = 3;
+};
+// name = modechart ... end.
+struct ModechartDeclaration {
+  static constexpr NonTerminal::Value code = NonTerminal::ModechartDeclaration;
+  static constexpr std::size_t name = 0, op = 1, definition = 2;
+};
+// modechart sections end.
+struct ModechartDefinition {
+  static constexpr NonTerminal::Value code = NonTerminal::ModechartDefinition;
+  static constexpr std::size_t keyword = 0, sections = 1, end = 2;
+};
+// mode A body end, or mode {A, B} body end: the body an EquationsBlock or
+// EqnUpdates (an entry block) per child.
+struct ModeDeclaration {
+  static constexpr NonTerminal::Value code = NonTerminal::ModeDeclaration;
+  static constexpr std::size_t keyword = 0, first = 1;
+  static constexpr std::size_t body_of_one = 2;
+  static constexpr std::size_t names = 2, body_of_list = 4;
+};
+// A -> B -> C : condition.
+struct Transition {
+  static constexpr NonTerminal::Value code = NonTerminal::Transition;
+  static constexpr std::size_t modes = 0, condition = 1;
+};
+// A : condition.
+struct InitialMode {
+  static constexpr NonTerminal::Value code = NonTerminal::InitialMode;
+  static constexpr std::size_t name = 0, colon = 1, condition = 2;
+};
+
 }  // namespace veltrix::compiler::core::children

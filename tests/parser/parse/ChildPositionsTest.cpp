@@ -211,5 +211,151 @@ TEST(ChildPositions, SetupStatementsAreWhereTheGrammarPutsThem) {
   expect_children(text, Dot::code, {{Dot::head, "a"}, {Dot::dot, "DOT"}, {Dot::field, "b"}});
 }
 
+TEST(ChildPositions, ImportsBaseClassesDeclarationsAndAnnotationsAreWhereTheGrammarPutsThem) {
+  using namespace children;
+  std::string const text =
+      "import a.b.*;\ncomponent M < B(k = 1)\n  components\n    c(i) = C\n  end\n  inputs\n    u\n"
+      "    [x, ~] := 1\n  end\n  annotations\n    x : T = 1\n    [y, z] : T = 2\n  end\nend\n";
+  expect_children(
+      text, ImportStmt::code,
+      {{ImportStmt::keyword, "IMPORT_"}, {ImportStmt::name, "TypeSpecifier(a b)"}, {ImportStmt::all, "DOTMUL"}});
+  EXPECT_EQ(find_node(parse_text(text), ImportStmt::code)->count(), ImportStmt::count_unqualified);
+  expect_children(text, Baseclass::code,
+                  {{Baseclass::name, "TypeSpecifier(B)"},
+                   {Baseclass::arguments, "EqnNamedArgList(EqnNamedArg(Subsref(k) EQUALS 1))"}});
+  EXPECT_EQ(find_node(parse_text("component M < B()\nend\n"), Baseclass::code)->count(),
+            Baseclass::count_without_arguments);
+  expect_children(text, ModelDeclarationBlock::code,
+                  {{ModelDeclarationBlock::keyword, "COMPONENTS"},
+                   {ModelDeclarationBlock::attributes, "AvPairs()"},
+                   {ModelDeclarationBlock::items,
+                    "ModelItemDeclarationList(ObjectArrayItemDeclaration(c LP "
+                    "ExprList(Subsref(i)) RP EQUALS Subsref(C)))"},
+                   {ModelDeclarationBlock::end, "END"}});
+  expect_children(text, ObjectArrayItemDeclaration::code,
+                  {{ObjectArrayItemDeclaration::name, "c"},
+                   {ObjectArrayItemDeclaration::indices, "ExprList(Subsref(i))"},
+                   {ObjectArrayItemDeclaration::value, "Subsref(C)"}});
+  expect_children(text, ModelItemUntypedDeclaration::code, {{ModelItemUntypedDeclaration::name, "u"}});
+  expect_children(text, ModelItemDeclaration::code,
+                  {{ModelItemDeclaration::ids, "IdTList(x ~)"},
+                   {ModelItemDeclaration::op, "COLONEQUALS"},
+                   {ModelItemDeclaration::value, "1"}});
+  expect_children(text, NT::AnnotationsBlock,
+                  {{KeywordList::keyword, "ANNOTATIONS"},
+                   {KeywordList::items,
+                    "AnnotationList(ItemAnnotation(x COLON AvPairs(AvPair(T EQUALS 1))) "
+                    "ItemAnnotation(LB IdList(y z) RB COLON AvPairs(AvPair(T EQUALS 2))))"},
+                   {KeywordList::end, "END"}});
+  expect_children(text, ItemAnnotation::code,
+                  {{ItemAnnotation::first, "x"}, {ItemAnnotation::attributes_of_one, "AvPairs(AvPair(T EQUALS 1))"}});
+  std::string const list = "component M\n  annotations\n    [y, z] : T = 2\n  end\nend\n";
+  expect_children(list, ItemAnnotation::code,
+                  {{ItemAnnotation::first, "LB"},
+                   {ItemAnnotation::names, "IdList(y z)"},
+                   {ItemAnnotation::attributes_of_list, "AvPairs(AvPair(T EQUALS 2))"}});
+}
+
+TEST(ChildPositions, FunctionsAndNestedSectionsAreWhereTheGrammarPutsThem) {
+  using namespace children;
+  std::string const function = "function [y, z] = f(a, b)\n  definitions (T = 1)\n    y = a\n  end\nend\n";
+  expect_children(function, VLXFunction::code,
+                  {{VLXFunction::outputs, "IdList(y z)"},
+                   {VLXFunction::name, "f"},
+                   {VLXFunction::inputs, "FcnInputs(LP IdList(a b) RP)"},
+                   {VLXFunction::first_block,
+                    "VLXFunctionDefinitionsBlock(DEFINITIONS AvPairs(AvPair(T EQUALS 1)) "
+                    "VLXFunctionEqnItems(EqnDecl(IdTList(y) Subsref(a))) END)"}});
+  expect_children(function, FcnInputs::code, {{FcnInputs::ids, "IdList(a b)"}});
+  expect_children(function, DefinitionsBlock::code,
+                  {{DefinitionsBlock::keyword, "DEFINITIONS"},
+                   {DefinitionsBlock::attributes, "AvPairs(AvPair(T EQUALS 1))"},
+                   {DefinitionsBlock::items, "VLXFunctionEqnItems(EqnDecl(IdTList(y) Subsref(a)))"}});
+  expect_children("function y = f\n  definitions\n    y = 1\n  end\nend\n", VLXFunction::code,
+                  {{VLXFunction::inputs, "NoFcnInputs()"}});
+  std::string const sections =
+      "component M\n  if c\n    equations\n      x\n    end\n  elseif d\n  else\n    equations\n      y\n    end\n"
+      "  end\n  for i = 1:3\n  end\nend\n";
+  expect_children(
+      sections, ConditionalSection::code,
+      {{ConditionalSection::condition, "Subsref(c)"},
+       {ConditionalSection::body, "ModelSections(EquationsBlock(EQUATIONS AvPairs() EqnItems(Subsref(x)) END))"},
+       {ConditionalSection::elseifs, "OptElseifSection(ElseifSection(Subsref(d) ModelSections()))"},
+       {ConditionalSection::else_part,
+        "OptElseSection(ElseSection(ModelSections(EquationsBlock(EQUATIONS AvPairs() "
+        "EqnItems(Subsref(y)) END))))"}});
+  expect_children(sections, ElseifSection::code,
+                  {{ElseifSection::condition, "Subsref(d)"}, {ElseifSection::body, "ModelSections()"}});
+  expect_children(sections, OptElseSection::code,
+                  {{OptElseSection::else_section,
+                    "ElseSection(ModelSections(EquationsBlock(EQUATIONS AvPairs() EqnItems(Subsref(y)) END)))"}});
+  expect_children(sections, ElseSection::code,
+                  {{ElseSection::body, "ModelSections(EquationsBlock(EQUATIONS AvPairs() EqnItems(Subsref(y)) END))"}});
+  expect_children(
+      sections, ForLoopSection::code,
+      {{ForLoopSection::iterator, "AvPair(i EQUALS Colon(1 COLON 3))"}, {ForLoopSection::body, "ModelSections()"}});
+}
+
+TEST(ChildPositions, BehaviourBlocksAreWhereTheGrammarPutsThem) {
+  using namespace children;
+  std::string const text =
+      "component M\n  branches\n    i : a.i -> *\n  end\n  connections\n    connect(a, *)\n  end\n"
+      "  events\n    when c\n      x = 1\n    elsewhen d\n      x = 2\n    end\n  end\n"
+      "  modecharts (T = 1)\n    m = modechart\n      modes\n        mode A\n          entry\n            x = 1\n"
+      "          end\n        end\n        mode {B, C}\n        end\n      end\n      transitions\n"
+      "        A -> B : c\n      end\n      initial\n        A : true\n      end\n    end\n  end\nend\n";
+  expect_children(text, NT::BranchesBlock,
+                  {{KeywordList::keyword, "BRANCHES"},
+                   {KeywordList::items, "ThroughList(Through(Subsref(i) COLON Subsref(a DOT i) ARROW MUL))"},
+                   {KeywordList::end, "END"}});
+  expect_children(text, Through::code,
+                  {{Through::variable, "Subsref(i)"}, {Through::from, "Subsref(a DOT i)"}, {Through::to, "MUL"}});
+  expect_children(
+      text, NT::ConnectionsBlock,
+      {{KeywordList::keyword, "CONNECTIONS"},
+       {KeywordList::items, "ConnectionList(Connection(CONNECT LP ConnectionArgList(Subsref(a) MUL) RP))"}});
+  expect_children(text, Connection::code,
+                  {{Connection::keyword, "CONNECT"}, {Connection::arguments, "ConnectionArgList(Subsref(a) MUL)"}});
+  expect_children(text, NT::EventsBlock, {{KeywordList::keyword, "EVENTS"}});
+  expect_children(
+      text, WhenClause::code,
+      {{WhenClause::condition, "Subsref(c)"},
+       {WhenClause::updates, "EqnUpdates(EqnUpdate(x EQUALS 1))"},
+       {WhenClause::elsewhens, "PossibleEqnElsewhen(EqnElsewhen(Subsref(d) EqnUpdates(EqnUpdate(x EQUALS 2))))"}});
+  expect_children(
+      text, EqnElsewhen::code,
+      {{EqnElsewhen::condition, "Subsref(d)"}, {EqnElsewhen::updates, "EqnUpdates(EqnUpdate(x EQUALS 2))"}});
+  expect_children(
+      text, ModechartBlock::code,
+      {{ModechartBlock::keyword, "MODECHARTS"}, {ModechartBlock::attributes, "AvPairs(AvPair(T EQUALS 1))"}});
+  EXPECT_EQ(shape(find_node(parse_text(text), ModechartBlock::code)->child(ModechartBlock::declarations))
+                .rfind("ModechartDeclarationList(ModechartDeclaration(m EQUALS ModechartDefinition(MODECHART ", 0),
+            0u);
+  expect_children(text, ModechartDeclaration::code, {{ModechartDeclaration::name, "m"}});
+  EXPECT_EQ(find_node(parse_text(text), ModechartDeclaration::code)->child(ModechartDeclaration::definition).code(),
+            ModechartDefinition::code);
+  expect_children(text, ModechartDefinition::code, {{ModechartDefinition::keyword, "MODECHART"}});
+  EXPECT_EQ(find_node(parse_text(text), ModechartDefinition::code)->child(ModechartDefinition::sections).code(),
+            NT::ModechartInternal);
+  expect_children(text, NT::ModesSection, {{KeywordList::keyword, "MODES"}});
+  expect_children(text, ModeDeclaration::code,
+                  {{ModeDeclaration::keyword, "MODE"},
+                   {ModeDeclaration::first, "A"},
+                   {ModeDeclaration::body_of_one, "ModeInternals(EqnUpdates(EqnUpdate(x EQUALS 1)))"}});
+  ParseTree const root = parse_text(text);
+  ParseTree const& modes = find_node(root, NT::ModesSection)->child(KeywordList::items);
+  EXPECT_EQ(shape(modes.child(1).child(ModeDeclaration::first)), "LC");
+  EXPECT_EQ(shape(modes.child(1).child(ModeDeclaration::names)), "IdList(B C)");
+  EXPECT_EQ(shape(modes.child(1).child(ModeDeclaration::body_of_list)), "ModeInternals()");
+  expect_children(text, NT::TransitionsSection,
+                  {{KeywordList::keyword, "TRANSITIONS"},
+                   {KeywordList::items, "TransitionList(Transition(IdList(A B) Subsref(c)))"}});
+  expect_children(text, Transition::code, {{Transition::modes, "IdList(A B)"}, {Transition::condition, "Subsref(c)"}});
+  expect_children(
+      text, NT::InitialSection,
+      {{KeywordList::keyword, "INITIAL"}, {KeywordList::items, "InitialList(InitialMode(A COLON Subsref(true)))"}});
+  expect_children(text, InitialMode::code, {{InitialMode::name, "A"}, {InitialMode::condition, "Subsref(true)"}});
+}
+
 }  // namespace
 }  // namespace veltrix::compiler::core

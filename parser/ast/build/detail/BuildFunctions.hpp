@@ -9,8 +9,10 @@
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/IdListValuePair.hpp>
 #include <veltrix/compiler/core/parser/ast/Literal.hpp>
+#include <veltrix/compiler/core/parser/ast/build/detail/TreeAccess.hpp>
 #include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/ChildPositions.hpp>
 
 // The small functions the builder's operations share.
 namespace veltrix::compiler::core {
@@ -22,6 +24,17 @@ class ASTBuilder;
 template <class T>
 [[gnu::noinline]] void append_out_of_line(std::vector<T>& list, T&& item) {
   list.push_back(std::move(item));
+}
+
+// The entries of a section written keyword, entries, end: each a node of
+// `code`, built by the build operation `Build`, in order.
+template <class Entry, auto Build>
+std::vector<Entry> build_section_entries(ASTBuilder const& builder, ParseTree const& section, NonTerminal::Value code) {
+  ParseTree const& list = ptree::node_child(section, children::KeywordList::items);
+  std::vector<Entry> entries;
+  for (std::size_t i = 0, n = list.count(); i < n; ++i)
+    append_out_of_line(entries, (builder.*Build)(ptree::node_child(list, i, code)));
+  return entries;
 }
 
 // The build operation `Build` of the builder with its result as an

@@ -169,4 +169,20 @@ TEST(BuildDiagnosticsDeathTest, ANodeOfNoExpressionKindStopsTheProcess) {
   EXPECT_DEATH(plain_builder().buildExpr(statements), "Parse tree node not recognized\\.");
 }
 
+TEST(BuildDiagnosticsDeathTest, AModechartSectionOfAnotherKindStopsTheProcess) {
+  ParseTree const modechart =
+      ts::node(NonTerminal::ModechartDefinition,
+               {ts::leaf(TokenId::MODECHART, u"modechart"),
+                ts::node(NonTerminal::ModechartInternal, {ts::node(NonTerminal::EquationsBlock)})});
+  EXPECT_DEATH(plain_builder().buildModechart(modechart), "Parse tree node not recognized\\.");
+}
+
+TEST(BuildDiagnosticsDeathTest, ADeclarationItemOfAnotherKindStopsTheProcess) {
+  ParseTree const block =
+      ts::node(NonTerminal::ModelDeclarationBlock,
+               {ts::leaf(TokenId::PARAMETERS, u"parameters"), ts::node(NonTerminal::AvPairs),
+                ts::node(NonTerminal::ModelItemDeclarationList, {ts::node(NonTerminal::EqnItems)})});
+  EXPECT_DEATH(plain_builder().buildDeclarationBlock(block), "invalid non terminal item");
+}
+
 }  // namespace
