@@ -11,6 +11,7 @@
 #include <veltrix/compiler/core/parser/parse/detail/ChildPositions.hpp>
 
 #include "Corpus.hpp"
+#include "SourceRate.hpp"
 
 // The transforms, the variable walk and a collector over every equation of
 // the benchmark corpus. Figures are
@@ -68,7 +69,7 @@ template <class Transform>
 void run(benchmark::State& state, std::vector<Expr> const& exprs, std::size_t units, Transform transform) {
   for (auto _ : state)
     for (Expr const& e : exprs) benchmark::DoNotOptimize(transform(e));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * units));
+  report_source_rate(state, units);
 }
 
 void BM_IdentityTransform(benchmark::State& state) {

@@ -38,7 +38,7 @@ void BM_EquationBlockPrint(benchmark::State& state) {
     units = text.size();
     benchmark::DoNotOptimize(text.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * units));
+  report_source_rate(state, units);
 }
 BENCHMARK(BM_EquationBlockPrint)->Unit(benchmark::kMillisecond);
 

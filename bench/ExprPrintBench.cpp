@@ -6,6 +6,7 @@
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
 
 #include "MixedTerms.hpp"
+#include "SourceRate.hpp"
 
 namespace veltrix::compiler::core::bench {
 namespace {
@@ -28,7 +29,7 @@ void print_rate(benchmark::State& state, Expr const& tree) {
     units = text.size();
     benchmark::DoNotOptimize(text.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * units));
+  report_source_rate(state, units);
 }
 
 void BM_ExprPrint(benchmark::State& state) { print_rate(state, large_tree()); }

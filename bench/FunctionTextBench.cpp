@@ -7,6 +7,7 @@
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
 #include "Corpus.hpp"
+#include "SourceRate.hpp"
 
 namespace veltrix::compiler::core::bench {
 namespace {
@@ -34,6 +35,7 @@ void BM_FunctionTextCorpus(benchmark::State& state) {
   std::u16string text;
   std::size_t bytes = 0;
   for (auto _ : state) {
+    bytes = 0;
     for (ParseTree const& function : functions) {
       text.clear();
       append_function_text(text, function, 2, 2);
@@ -41,7 +43,7 @@ void BM_FunctionTextCorpus(benchmark::State& state) {
       benchmark::DoNotOptimize(text.data());
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+  report_source_rate(state, bytes);
   state.counters["functions"] = static_cast<double>(functions.size());
 }
 BENCHMARK(BM_FunctionTextCorpus)->Unit(benchmark::kMillisecond);
