@@ -8,8 +8,12 @@
 #include <stdexcept>
 #include <string>
 #include <tk/utf.hpp>
+#include <vald2/core/ValueTokensToValue.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
+#include <veltrix/compiler/core/parser/ast/Model.hpp>
+#include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 #include <veltrix/compiler/core/parser/parse/FunctionText.hpp>
+#include <veltrix/compiler/core/parser/parse/detail/ChildPositions.hpp>
 #include <veltrix/compiler/core/setup/SetupDiagnostics.hpp>
 #include <veltrix/compiler/core/setup/SetupExpr.hpp>
 
@@ -265,8 +269,11 @@ TEST(SimpleSetupConversion, SampleModelConvertsEndToEnd) {
       return SimpleSetupWarningStmt(id, texts.at(0), qdf::Range());
     });
   };
-  SimpleSetupStmt const setup =
-      to_simple_setup_stmt(setup_test::setup_of(setup_test::parse_model(text, u"Thermistor.vlx")), lookup);
+  ParseTree const tree = setup_test::parse_model(text, u"Thermistor.vlx");
+  Model const model =
+      ASTBuilder(vald2::core::ValueTokensToValue()).buildModel(tree.child(children::FileGoal::main), FileSource::closed);
+  ASSERT_TRUE(model.hasSetupFunctionParseTree());
+  SimpleSetupStmt const setup = to_simple_setup_stmt(model.setupFunctionParseTree(), lookup);
   EXPECT_EQ(printed(setup, 1),
             "  if R0 <= 0\n"
             "    error('Thermistor:invalid', 'R0 must be positive.');\n"
@@ -274,6 +281,16 @@ TEST(SimpleSetupConversion, SampleModelConvertsEndToEnd) {
             "    warning('Thermistor:odd', 'alpha is negative: the resistance falls with T.');\n"
             "  end\n"
             "  limits = [T0, T0 + 100; 0, 1e3]';\n");
+}
+
+TEST(SimpleSetupConversion, AModelWithoutSetupFunctionNeverAsksTheLookup) {
+  ParseTree const file = setup_test::parse_model("component M\nparameters\n  p = 1;\nend\nend\n");
+  Model const model =
+      ASTBuilder(vald2::core::ValueTokensToValue()).buildModel(file.child(children::FileGoal::main), FileSource::closed);
+  ASSERT_FALSE(model.hasSetupFunctionParseTree());
+  Lookup lookup;
+  EXPECT_EQ(to_simple_setup_stmt(model.setupFunctionParseTree(), lookup.function()), SimpleSetupStmt());
+  EXPECT_TRUE(lookup.asked.empty());
 }
 
 }  // namespace
