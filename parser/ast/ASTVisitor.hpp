@@ -4,9 +4,9 @@
 
 namespace veltrix::compiler::core {
 
-class Directory;
-class ModelFile;
-class VLXFunctionFile;
+class VELTRIX_CORE_API Directory;
+class VELTRIX_CORE_API ModelFile;
+class VELTRIX_CORE_API VLXFunctionFile;
 
 // What walks package entities; only the void form exists.
 template <class Result>

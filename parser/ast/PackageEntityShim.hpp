@@ -15,8 +15,8 @@ class VELTRIX_CORE_API PackageEntityShim : public PackageEntity {
   virtual bool localIsEquivalent(Entity const& other) const = 0;
 };
 
-extern template class PackageEntityShim<Directory>;
-extern template class PackageEntityShim<ModelFile>;
-extern template class PackageEntityShim<VLXFunctionFile>;
+extern template class VELTRIX_CORE_API PackageEntityShim<Directory>;
+extern template class VELTRIX_CORE_API PackageEntityShim<ModelFile>;
+extern template class VELTRIX_CORE_API PackageEntityShim<VLXFunctionFile>;
 
 }  // namespace veltrix::compiler::core
