@@ -4,6 +4,7 @@
 // callers, so that a function or instantiation the shared library fails to
 // export stops the link here, and an exception whose type does not cross the
 // library boundary is not caught.
+#include <boost/make_shared.hpp>
 #include <cstdio>
 #include <kerv/core/Array.hpp>
 #include <qdf/AsciiString.hpp>
@@ -28,6 +29,7 @@
 #include <veltrix/compiler/core/parser/ast/ConnectionBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/CvLiteralConverter.hpp>
 #include <veltrix/compiler/core/parser/ast/DeclarationBlock.hpp>
+#include <veltrix/compiler/core/parser/ast/Directory.hpp>
 #include <veltrix/compiler/core/parser/ast/EntryBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
@@ -37,11 +39,13 @@
 #include <veltrix/compiler/core/parser/ast/InitialSection.hpp>
 #include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/Model.hpp>
+#include <veltrix/compiler/core/parser/ast/ModelFile.hpp>
 #include <veltrix/compiler/core/parser/ast/NamePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/ReferenceConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
 #include <veltrix/compiler/core/parser/ast/UniquePathConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/VLXFunction.hpp>
+#include <veltrix/compiler/core/parser/ast/VLXFunctionFile.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 #include <veltrix/compiler/core/parser/parse/Kind.hpp>
@@ -481,6 +485,43 @@ void events_and_modecharts() {
         "ModechartBlock, ModechartDeclaration and Modechart");
 }
 
+// A caller's visitor of package entities.
+struct EntityKinds : ASTVisitor<void> {
+  std::string seen;
+  void visit(Directory const&) override { seen += 'd'; }
+  void visit(ModelFile const&) override { seen += 'm'; }
+  void visit(VLXFunctionFile const&) override { seen += 'f'; }
+};
+
+// Entities made here, so the equivalence's cast meets type information from
+// both sides of the library boundary.
+void package_entities(Model const& model, VLXFunction const& function) {
+  boost::unordered_map<qdf::NbId, VLXFunction> const locals{{qdf::NbId("f"), function}};
+  auto const modelFile = boost::make_shared<ModelFile>(model, std::vector<ImportStmt>(), locals);
+  auto const functionFile = boost::make_shared<VLXFunctionFile>(function, std::vector<ImportStmt>(),
+                                                                boost::unordered_map<qdf::NbId, VLXFunction>());
+  Directory const package(u"pkg", {modelFile, functionFile});
+  Directory const again(u"pkg", {boost::make_shared<ModelFile>(model, std::vector<ImportStmt>(), locals),
+                                 boost::make_shared<VLXFunctionFile>(function, std::vector<ImportStmt>(),
+                                                                     boost::unordered_map<qdf::NbId, VLXFunction>())});
+  EntityKinds kinds;
+  package.accept(kinds);
+  for (auto const& entry : package.entities()) entry->accept(kinds);
+  std::ostringstream streamed;
+  streamed << *modelFile;
+  check(package.isEquivalent(again) && !modelFile->isEquivalent(*functionFile) && !package.isEquivalent(*modelFile) &&
+            modelFile->localIsEquivalent(*modelFile) && kinds.seen == "dmf" && package.numberEntities() == 2 &&
+            modelFile->name() == u"R.vlx" && functionFile->name() == u"f.vlx" &&
+            functionFile->vlxFunction().name().id() == qdf::NbId("f") &&
+            modelFile->model().name().id() == qdf::NbId("R") && modelFile->importStmts().empty() &&
+            modelFile->localVLXFunctions().size() == 1 && streamed.str().rfind("% R.vlx\ncomponent R\n", 0) == 0 &&
+            streamed.str().size() == modelFile->string(0, 2).size() &&
+            package.string(0, 2) == u"pkg\n\n" + modelFile->string(2, 2) + u"\n" + functionFile->string(2, 2) + u"\n",
+        "package entities");
+  expect_thrown<std::invalid_argument>([] { Directory(u"d", {boost::shared_ptr<PackageEntity>()}); },
+                                       "Directory with a null entry");
+}
+
 void models_and_functions() {
   IdentValuePair const attribute(ident("a"), number("1"), qdf::Location());
   EquationBlock const equations({EqnItem(name("x"))}, {}, qdf::Location());
@@ -552,6 +593,8 @@ void models_and_functions() {
   check(info.numOfImports() == 0 && info.importStmts().empty() && info.numOfDeclarationBlocks() == 0 &&
             info.connectionBlocks().empty() && info.branchBlocks().empty(),
         "ComponentStructureInfo");
+
+  package_entities(listed, function);
 }
 
 // A caller's transform: every name becomes 0.
