@@ -2,6 +2,7 @@
 
 #include <boost/optional.hpp>
 #include <boost/unordered_map.hpp>
+#include <boost/variant.hpp>
 #include <kerv/core/tmpl/Expressions.hpp>
 #include <memory>
 #include <qdf/NbId.hpp>
@@ -51,6 +52,7 @@
 #include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ModechartDeclaration.hpp>
 #include <veltrix/compiler/core/parser/ast/Model.hpp>
+#include <veltrix/compiler/core/parser/ast/ModelFile.hpp>
 #include <veltrix/compiler/core/parser/ast/ModesSection.hpp>
 #include <veltrix/compiler/core/parser/ast/Name.hpp>
 #include <veltrix/compiler/core/parser/ast/NamedArgument.hpp>
@@ -66,6 +68,7 @@
 #include <veltrix/compiler/core/parser/ast/Transition.hpp>
 #include <veltrix/compiler/core/parser/ast/TransitionsSection.hpp>
 #include <veltrix/compiler/core/parser/ast/VLXFunction.hpp>
+#include <veltrix/compiler/core/parser/ast/VLXFunctionFile.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRef.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefTail.hpp>
 #include <veltrix/compiler/core/parser/ast/Variable.hpp>
@@ -78,6 +81,9 @@
 namespace veltrix::compiler::core {
 
 class CvLiteralConverter;
+
+// A whole file as built: alternative 0 a model file, 1 a function file.
+using ParsedFile = boost::variant<ModelFile, VLXFunctionFile>;
 
 // Turns parse trees into syntax trees. Every operation takes the parse-tree
 // node of what it builds, reads it without changing it, and returns the
@@ -100,6 +106,15 @@ class VELTRIX_CORE_API ASTBuilder {
   ASTBuilder(ASTBuilder const& other);
   ASTBuilder& operator=(ASTBuilder const&) = delete;
   ~ASTBuilder();
+
+  // A whole file: a model file (alternative 0) or a function file
+  // (alternative 1). `source` is recorded on the model and every function.
+  // A file of statements raises InvalidVlxFile, InvalidVlxModel or
+  // InvalidVlxFunction; so does a file of the other kind given to
+  // buildModelFile or buildVLXFunctionFile.
+  ParsedFile buildVLXFile(ParseTree const& root, FileSource source) const;
+  ModelFile buildModelFile(ParseTree const& root, FileSource source) const;
+  VLXFunctionFile buildVLXFunctionFile(ParseTree const& root, FileSource source) const;
 
   // Identifier leaves.
   Ident buildIdent(ParseTree const& terminal) const;

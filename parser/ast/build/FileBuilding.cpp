@@ -9,6 +9,54 @@ namespace veltrix::compiler::core {
 
 namespace diag = quadrel::veltrix::compiler::core::ast;
 
+bool is_entity_file(ParseTree const& root) {
+  return ptree::count(root) > children::FileGoal::main &&
+         !ptree::is_node(root.child(children::FileGoal::imports), NonTerminal::Stmts);
+}
+
+bool is_entity_file(ParseTree const& root, NonTerminal::Value main) {
+  return is_entity_file(root) && ptree::is_node(root.child(children::FileGoal::main), main);
+}
+
+// FileGoal: ImportStmtList Model VLXFunctions | ImportStmtList VLXFunction
+// VLXFunctions: a file of statements is neither.
+ParsedFile ASTBuilder::buildVLXFile(ParseTree const& root, FileSource source) const {
+  if (!is_entity_file(root)) throw make_file_shape_exception<diag::InvalidVlxFile>();
+  if (ptree::is_node(root.child(children::FileGoal::main), NonTerminal::Model)) return buildModelFile(root, source);
+  return buildVLXFunctionFile(root, source);
+}
+
+namespace {
+
+// A file whose main entity is a `Main` node, built by `BuildMain`: the local
+// functions first, so an error in one is reported before any in the main
+// entity; then the imports and the main entity.
+template <class File, class Diag, class Main, auto BuildMain>
+File build_entity_file(ASTBuilder const& builder, ParseTree const& root, FileSource source) {
+  using Shape = children::FileGoal;
+  if (!is_entity_file(root, Main::code)) throw make_file_shape_exception<Diag>();
+  ParseTree const& main = root.child(Shape::main);
+  Ident const mainName = builder.buildIdent(ptree::child(main, Main::name));
+  ASTBuilder::LocalFunctions functions =
+      builder.buildVLXFunctions(ptree::node_child(root, Shape::functions), mainName, source);
+  std::vector<ImportStmt> imports = builder.buildImports(ptree::node_child(root, Shape::imports));
+  return File((builder.*BuildMain)(main, source), imports, functions);
+}
+
+}  // namespace
+
+// FileGoal: ImportStmtList Model VLXFunctions
+ModelFile ASTBuilder::buildModelFile(ParseTree const& root, FileSource source) const {
+  return build_entity_file<ModelFile, diag::InvalidVlxModel, children::Model, &ASTBuilder::buildModel>(*this, root,
+                                                                                                      source);
+}
+
+// FileGoal: ImportStmtList VLXFunction VLXFunctions
+VLXFunctionFile ASTBuilder::buildVLXFunctionFile(ParseTree const& root, FileSource source) const {
+  return build_entity_file<VLXFunctionFile, diag::InvalidVlxFunction, children::VLXFunction,
+                           &ASTBuilder::buildVLXFunction>(*this, root, source);
+}
+
 // VLXFunctions: {VLXFunction}: each function whole before its name is
 // judged, in source order, so an error inside one comes before any name
 // clash.

@@ -49,6 +49,11 @@ Expr build_as_expr(ASTBuilder const& builder, ParseTree const& node) {
 // level of nesting pays for.
 Expr build_name(ASTBuilder const& builder, ParseTree const& name);
 
+// Whether `root` is a model or function file, not a file of statements;
+// with `main`, whether its main entity is a node of that code.
+bool is_entity_file(ParseTree const& root);
+bool is_entity_file(ParseTree const& root, NonTerminal::Value main);
+
 // Whether `text` is the reserved name `name` (ASCII), unit for byte and case
 // for case; nothing is allocated.
 bool matches_reserved_name(qdf::UTableString const& text, qdf::TableString const& name) noexcept;
