@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -163,7 +164,14 @@ TEST_F(VlxFilePrinterTest, WhatIsAlreadyAtATargetIsNeitherOpenedNorFollowed) {
     char const* target;
     char const* diagnostic;
   };
-  auto const fifo = [](stdfs::path const& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); };
+  // With a reader waiting, a printer that opened the FIFO would not hang the
+  // test but leave its bytes to be read.
+  int fifoReader = -1;
+  auto const fifo = [&fifoReader](stdfs::path const& at) {
+    ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+    fifoReader = ::open(at.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fifoReader, 0);
+  };
   auto const regular = [](stdfs::path const& at) { std::ofstream(at) << "kept"; };
   auto const folder = [](stdfs::path const& at) { stdfs::create_directory(at); };
   auto const link_to = [](char const* pointed, std::function<void(stdfs::path const&)> make) {
@@ -175,7 +183,6 @@ TEST_F(VlxFilePrinterTest, WhatIsAlreadyAtATargetIsNeitherOpenedNorFollowed) {
   std::vector<Case> const cases{
       {"a directory at a file's target", folder, model("R"), "R.vlx", "FailToOpenFile"},
       {"a regular file at a directory's target", regular, directory(u"D", {model("R")}), "D", "FailToOpenFile"},
-      // Opening the FIFO for writing would wait for a reader for ever.
       {"a FIFO at a file's target", fifo, model("R"), "R.vlx", "FailToOpenFile"},
       {"a dangling link at a file's target", link_to("planted", {}), model("R"), "R.vlx", "FailToOpenFile"},
       {"a dangling link at a directory's target", link_to("planted", {}), directory(u"D", {}), "D", "FailToOpenFile"},
@@ -198,6 +205,9 @@ TEST_F(VlxFilePrinterTest, WhatIsAlreadyAtATargetIsNeitherOpenedNorFollowed) {
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
     }
   }
+  char byte = 0;
+  EXPECT_LE(::read(fifoReader, &byte, 1), 0);
+  ::close(fifoReader);
 }
 
 TEST_F(VlxFilePrinterTest, AnUnwritableDirectoryTakesNothing) {
