@@ -1,6 +1,7 @@
 #pragma once
 
 #include <catalog_core/BaseMsgID.hpp>
+#include <qdf/Exception.hpp>
 #include <qdf/Location.hpp>
 #include <qdf/LocationException.hpp>
 #include <qdf/Message.hpp>
@@ -25,6 +26,11 @@ using AstMsgID = catalog_core::MsgID<"quadrel:veltrix:compiler:core:ast", Name, 
 VELTRIX_AST_DIAGNOSTIC(InvalidVlxFile);
 VELTRIX_AST_DIAGNOSTIC(InvalidVlxModel);
 VELTRIX_AST_DIAGNOSTIC(InvalidVlxFunction);
+
+// Writing package entities to disk: no location, the path text only.
+VELTRIX_AST_DIAGNOSTIC(CodeGenExistingDir, std::u16string);
+VELTRIX_AST_DIAGNOSTIC(CodeGenExistingFile, std::u16string);
+VELTRIX_AST_DIAGNOSTIC(FailToOpenFile, std::u16string);
 
 // Located diagnostics with the location text only.
 VELTRIX_AST_DIAGNOSTIC(MultipleSetupFunctions, std::u16string);
@@ -73,6 +79,13 @@ template <class Diag, class... Texts>
 qdf::LocationException make_ast_exception(qdf::Location const& location, Texts&&... texts) {
   Diag const id(qdf::LocationException::loc2str(location, false), std::u16string(std::forward<Texts>(texts))...);
   return qdf::LocationException(qdf::Message(id), location, false);
+}
+
+// The diagnostic `Diag` without a location, made but not thrown: `texts` are
+// all its arguments.
+template <class Diag, class... Texts>
+qdf::MessageException make_unlocated_ast_exception(Texts&&... texts) {
+  return qdf::MessageException(qdf::Message(Diag(std::u16string(std::forward<Texts>(texts))...)));
 }
 
 }  // namespace veltrix::compiler::core

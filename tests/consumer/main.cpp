@@ -6,6 +6,10 @@
 // library boundary is not caught.
 #include <boost/make_shared.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <kerv/core/Array.hpp>
 #include <qdf/AsciiString.hpp>
 #include <qdf/FileName.hpp>
@@ -47,6 +51,7 @@
 #include <veltrix/compiler/core/parser/ast/VLXFunction.hpp>
 #include <veltrix/compiler/core/parser/ast/VLXFunctionFile.hpp>
 #include <veltrix/compiler/core/parser/ast/ValueRefConversions.hpp>
+#include <veltrix/compiler/core/parser/ast/VlxFilePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 #include <veltrix/compiler/core/parser/parse/Kind.hpp>
 #include <veltrix/compiler/core/parser/parse/Lexer.hpp>
@@ -493,6 +498,28 @@ struct EntityKinds : ASTVisitor<void> {
   void visit(VLXFunctionFile const&) override { seen += 'f'; }
 };
 
+// Writes `package`, whose first entry's bytes are `firstBytes`, into a
+// temporary directory twice: the second time finds the directory there.
+void print_to_disk(Directory const& package, std::string const& firstBytes) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "veltrix-consumer-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return check(false, "a temporary directory");
+  std::filesystem::path const root = pattern;
+  VlxFilePrinter printer(VlxFilePrinter::Path(root.u16string()));
+  printer.printFile(package);
+  std::ifstream in(root / "pkg" / "R.vlx", std::ios::binary);
+  check(std::string(std::istreambuf_iterator<char>(in), {}) == firstBytes &&
+            std::filesystem::is_regular_file(root / "pkg" / "f.vlx"),
+        "VlxFilePrinter");
+  std::string again;
+  try {
+    printer.printFile(package);
+  } catch (qdf::MessageException const& e) {
+    again = e.message().msgId().name();
+  }
+  check(again == "CodeGenExistingDir", "VlxFilePrinter at an existing directory");
+  std::filesystem::remove_all(root);
+}
+
 // Entities made here, so the equivalence's cast meets type information from
 // both sides of the library boundary.
 void package_entities(Model const& model, VLXFunction const& function) {
@@ -520,6 +547,7 @@ void package_entities(Model const& model, VLXFunction const& function) {
         "package entities");
   expect_thrown<std::invalid_argument>([] { Directory(u"d", {boost::shared_ptr<PackageEntity>()}); },
                                        "Directory with a null entry");
+  print_to_disk(package, streamed.str());
 }
 
 void models_and_functions() {
@@ -533,9 +561,10 @@ void models_and_functions() {
   ElseSection const last(body);
   ConditionalSection const section(first, {next}, last);
   DeclarativeSections const all({}, {}, {}, {}, {}, {}, {}, {section}, {loop});
-  check(loop.string(0, 2) == u"for a = 1\n  equations \n    x;\n  end\nend" && loop.idValuePair().ident() == attribute.ident() &&
-            loop.body().equationBlocks().size() == 1 && IfSection().string(0, 2) == u"if time\n" &&
-            first.predicate() == name("c") && next.declarations().equationBlocks().size() == 1 &&
+  check(loop.string(0, 2) == u"for a = 1\n  equations \n    x;\n  end\nend" &&
+            loop.idValuePair().ident() == attribute.ident() && loop.body().equationBlocks().size() == 1 &&
+            IfSection().string(0, 2) == u"if time\n" && first.predicate() == name("c") &&
+            next.declarations().equationBlocks().size() == 1 &&
             next.string(0, 2) == u"elseif d\n  equations \n    x;\n  end\n" &&
             last.string(0, 2) == u"else\n  equations \n    x;\n  end\n" && section.elseSection() &&
             section.ifSection().declarations().semanticSections().equationBlocks().size() == 1 &&

@@ -21,7 +21,7 @@ bool is_entity_file(ParseTree const& root, NonTerminal::Value main) {
 // FileGoal: ImportStmtList Model VLXFunctions | ImportStmtList VLXFunction
 // VLXFunctions: a file of statements is neither.
 ParsedFile ASTBuilder::buildVLXFile(ParseTree const& root, FileSource source) const {
-  if (!is_entity_file(root)) throw make_file_shape_exception<diag::InvalidVlxFile>();
+  if (!is_entity_file(root)) throw make_unlocated_ast_exception<diag::InvalidVlxFile>();
   if (ptree::is_node(root.child(children::FileGoal::main), NonTerminal::Model)) return buildModelFile(root, source);
   return buildVLXFunctionFile(root, source);
 }
@@ -34,7 +34,7 @@ namespace {
 template <class File, class Diag, class Main, auto BuildMain>
 File build_entity_file(ASTBuilder const& builder, ParseTree const& root, FileSource source) {
   using Shape = children::FileGoal;
-  if (!is_entity_file(root, Main::code)) throw make_file_shape_exception<Diag>();
+  if (!is_entity_file(root, Main::code)) throw make_unlocated_ast_exception<Diag>();
   ParseTree const& main = root.child(Shape::main);
   Ident const mainName = builder.buildIdent(ptree::child(main, Main::name));
   ASTBuilder::LocalFunctions functions =
@@ -48,7 +48,7 @@ File build_entity_file(ASTBuilder const& builder, ParseTree const& root, FileSou
 // FileGoal: ImportStmtList Model VLXFunctions
 ModelFile ASTBuilder::buildModelFile(ParseTree const& root, FileSource source) const {
   return build_entity_file<ModelFile, diag::InvalidVlxModel, children::Model, &ASTBuilder::buildModel>(*this, root,
-                                                                                                      source);
+                                                                                                       source);
 }
 
 // FileGoal: ImportStmtList VLXFunction VLXFunctions

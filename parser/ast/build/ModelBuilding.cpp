@@ -172,8 +172,7 @@ ForLoop ASTBuilder::buildForLoop(ParseTree const& node) const {
 // statements or a function file raises InvalidVlxModel.
 ComponentStructureInfo ASTBuilder::extractStructureInfo(ParseTree const& root) const {
   using Shape = children::FileGoal;
-  if (!is_entity_file(root, NonTerminal::Model))
-    throw make_file_shape_exception<diag::InvalidVlxModel>();
+  if (!is_entity_file(root, NonTerminal::Model)) throw make_unlocated_ast_exception<diag::InvalidVlxModel>();
   Body body;
   collect_sections(*this, root.child(Shape::main), children::Model::base_class, sections::structure_uses, body);
   std::vector<ImportStmt> const imports = buildImports(ptree::node_child(root, Shape::imports));

@@ -34,4 +34,25 @@ TEST(AstDiagnostics, FileShapeDiagnosticsHaveNoArgument) {
   EXPECT_TRUE(id.arguments().empty());
 }
 
+TEST(AstDiagnostics, TheFileWritersDiagnosticsCarryThePathWithoutLocation) {
+  struct Case {
+    qdf::MessageException made;
+    char const* id;
+  };
+  Case const cases[] = {
+      {make_unlocated_ast_exception<diag::CodeGenExistingDir>(u"root/D"),
+       "quadrel:veltrix:compiler:core:ast:CodeGenExistingDir"},
+      {make_unlocated_ast_exception<diag::CodeGenExistingFile>(u"root/D"),
+       "quadrel:veltrix:compiler:core:ast:CodeGenExistingFile"},
+      {make_unlocated_ast_exception<diag::FailToOpenFile>(u"root/D"),
+       "quadrel:veltrix:compiler:core:ast:FailToOpenFile"},
+  };
+  for (Case const& c : cases) {
+    EXPECT_EQ(c.made.message().id(), c.id);
+    ASSERT_EQ(c.made.message().arguments().size(), 1u);
+    EXPECT_EQ(std::get<std::u16string>(c.made.message().arguments()[0]), u"root/D");
+    EXPECT_EQ(dynamic_cast<qdf::LocationException const*>(&c.made), nullptr);
+  }
+}
+
 }  // namespace

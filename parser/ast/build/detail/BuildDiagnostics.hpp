@@ -1,6 +1,5 @@
 #pragma once
 
-#include <qdf/Exception.hpp>
 #include <qdf/LocationException.hpp>
 #include <qdf/Message.hpp>
 #include <veltrix/compiler/core/parser/ast/AstDiagnostics.hpp>
@@ -11,13 +10,9 @@
 // Where the builder's diagnostics are made. Every located diagnostic comes
 // from make_ast_exception<Diag>(location, text...), whose message-ID type
 // fixes the number of arguments; the forms below only choose the location.
+// A diagnostic about the shape of a whole file has neither location nor
+// argument: make_unlocated_ast_exception<Diag>().
 namespace veltrix::compiler::core {
-
-// A diagnostic about the shape of a whole file: no location, no argument.
-template <class Diag>
-qdf::MessageException make_file_shape_exception() {
-  return qdf::MessageException(qdf::Message(Diag()));
-}
 
 // Diag at the reserved identifier that begins the name `call`.
 template <class Diag>

@@ -82,13 +82,13 @@ TEST(BuildDiagnostics, EveryLocatedDiagnosticHasTheLocationTextAndItsArguments) 
 
 TEST(BuildDiagnostics, FileShapeDiagnosticsHaveNeitherLocationNorArgument) {
   for (qdf::MessageException const& made :
-       {make_file_shape_exception<diag::InvalidVlxFile>(), make_file_shape_exception<diag::InvalidVlxModel>(),
-        make_file_shape_exception<diag::InvalidVlxFunction>()}) {
+       {make_unlocated_ast_exception<diag::InvalidVlxFile>(), make_unlocated_ast_exception<diag::InvalidVlxModel>(),
+        make_unlocated_ast_exception<diag::InvalidVlxFunction>()}) {
     EXPECT_EQ(component_of(made.message().id()), "quadrel:veltrix:compiler:core:ast");
     EXPECT_TRUE(made.message().arguments().empty());
     EXPECT_EQ(dynamic_cast<qdf::LocationException const*>(&made), nullptr);
   }
-  EXPECT_EQ(make_file_shape_exception<diag::InvalidVlxModel>().message().id(),
+  EXPECT_EQ(make_unlocated_ast_exception<diag::InvalidVlxModel>().message().id(),
             "quadrel:veltrix:compiler:core:ast:InvalidVlxModel");
 }
 
