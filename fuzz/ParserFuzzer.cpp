@@ -2,9 +2,10 @@
 // the text: odd, UTF-16 from the following bytes taken in little-endian
 // pairs; even, ASCII from the following bytes with their top bit cleared.
 // Every text must either parse or end with a qdf::MessageException, and
-// every text that parses is built into syntax trees, which must succeed or
-// end with a qdf::Exception, a boost::bad_lexical_cast or a
-// std::out_of_range; anything else is a finding. Every tree the parser
+// every text that parses is built as a whole file, which must succeed or
+// end with a qdf::Exception (the array library's errors among them), a
+// boost::bad_lexical_cast or a std::out_of_range; anything else is a
+// finding. Every tree the parser
 // gives goes through every walk of the parse tree, whose answers must agree
 // with each other.
 #include <boost/lexical_cast.hpp>
@@ -30,7 +31,6 @@
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 #include <veltrix/compiler/core/parser/parse/TokenId.hpp>
-#include <veltrix/compiler/core/parser/parse/detail/ChildPositions.hpp>
 
 #include "support/ParseTreeForms.hpp"
 
@@ -117,28 +117,12 @@ void walkEveryWay(ParseTree const& tree, ParseTree const& again) {
   require(compare(tree, again) == qdf::compare_equal && image_hash(tree) == image);
 }
 
-// Builds what a model or function file holds: its local functions, its
-// imports, its model with the structure summary or its function.
-void build(ParseTree const& root) {
-  using File = children::FileGoal;
-  if (root.count() <= File::main) return;  // a file of statements
-  static ASTBuilder const builder{vald2::core::ValueTokensToValue()};
-  ParseTree const& main = root.child(File::main);
-  bool const model = main.isNonTerminalType(NonTerminal::Model);
-  Ident const name = builder.buildIdent(main.child(model ? children::Model::name : children::VLXFunction::name));
-  builder.buildVLXFunctions(root.child(File::functions), name, FileSource::closed);
-  builder.buildImports(root.child(File::imports));
-  if (model) {
-    builder.buildModel(main, FileSource::closed);
-    builder.extractStructureInfo(root);
-  } else {
-    builder.buildVLXFunction(main, FileSource::closed);
-  }
-}
-
+// Builds the file, and the structure summary of a model file. A file of
+// statements ends with the builder's file-shape diagnostic.
 void buildAllowingItsFailures(ParseTree const& root) {
+  static ASTBuilder const builder{vald2::core::ValueTokensToValue()};
   try {
-    build(root);
+    if (builder.buildVLXFile(root, FileSource::closed).which() == 0) builder.extractStructureInfo(root);
   } catch (qdf::Exception const& failure) {
     (void)failure.what();
   } catch (boost::bad_lexical_cast const&) {

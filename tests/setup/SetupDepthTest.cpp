@@ -34,7 +34,7 @@ std::string joined(std::initializer_list<std::string_view> pieces) {
 // released when it returns.
 void expect_every_walk(std::string const& text, std::size_t expectedLines) {
   Lookup lookup;
-  ParseTree const function = setup_test::setup_of(setup_test::parse_model(text));
+  ParseTree const function = setup_test::setup_of(setup_test::parse_file(text));
   SimpleSetupStmt const statement = to_simple_setup_stmt(function, lookup.function());
   SimpleSetupStmt const again = to_simple_setup_stmt(function, lookup.function());
   EXPECT_TRUE(statement == again);

@@ -4,18 +4,17 @@
 
 #include <boost/optional.hpp>
 #include <cstddef>
-#include <memory>
-#include <qdf/FileBuffer.hpp>
 #include <qdf/FileName.hpp>
 #include <qdf/MessageId.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <tk/utf.hpp>
 #include <vector>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 #include <veltrix/compiler/core/setup/SetupPrinter.hpp>
 #include <veltrix/compiler/core/setup/SimpleSetupConversion.hpp>
+
+#include "parser/ast/build/BuildHelpers.hpp"
 
 namespace veltrix::compiler::core::setup_test {
 
@@ -36,16 +35,10 @@ inline ParseTree setup_of(ParseTree const& root) {
   return ParseTree();
 }
 
-// The file of the UTF-8 text.
-inline ParseTree parse_model(std::string const& text, std::u16string_view name = file_name) {
-  std::u16string const wide = tk::utf::utf8_to_utf16(text);
-  auto const units = std::make_shared<std::vector<char16_t> const>(wide.begin(), wide.end());
-  Parser parser(qdf::FileBuffer<char16_t>(qdf::FileName(name), units));
-  return parser.parse();
-}
+using build_test::parse_file;
 
 // The setup function whose body is `body`.
-inline ParseTree setup_function(std::string_view body) { return setup_of(parse_model(setup_text(body))); }
+inline ParseTree setup_function(std::string_view body) { return setup_of(parse_file(setup_text(body), file_name)); }
 
 // The statements of the body, as the parser keeps them.
 inline ParseTree body_of(ParseTree const& setupFunction) { return setupFunction.child(0).child(5); }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <qdf/LocationException.hpp>
 #include <stdexcept>
 #include <string>
@@ -247,7 +244,7 @@ TEST(SimpleSetupConversion, PrintedSetupFunctionsConvertAlike) {
     std::u16string text;
     append_function_text(text, function, 2, 2);
     std::string const component = "component M\n" + tk::utf::utf16_to_utf8(text) + "\nend\n";
-    ParseTree const again = setup_test::setup_of(setup_test::parse_model(component));
+    ParseTree const again = setup_test::setup_of(setup_test::parse_file(component));
     EXPECT_EQ(strip(to_simple_setup_stmt(again, lookup.function())),
               strip(to_simple_setup_stmt(function, lookup.function())));
   }
@@ -255,8 +252,7 @@ TEST(SimpleSetupConversion, PrintedSetupFunctionsConvertAlike) {
 
 // The setup function of a sample model, from the file's text.
 TEST(SimpleSetupConversion, SampleModelConvertsEndToEnd) {
-  std::ifstream file(std::filesystem::path(VELTRIX_EXAMPLE_MODELS) / "Thermistor.vlx");
-  std::string const text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::string const text = build_test::sample("Thermistor.vlx");
   ASSERT_FALSE(text.empty());
   SetupMessageLookup const lookup = [](qdf::NbId const& name) -> boost::optional<SetupMessageBuilder> {
     bool const error = name.view() == "error";
@@ -269,7 +265,7 @@ TEST(SimpleSetupConversion, SampleModelConvertsEndToEnd) {
       return SimpleSetupWarningStmt(id, texts.at(0), qdf::Range());
     });
   };
-  ParseTree const tree = setup_test::parse_model(text, u"Thermistor.vlx");
+  ParseTree const tree = setup_test::parse_file(text, u"Thermistor.vlx");
   Model const model =
       ASTBuilder(vald2::core::ValueTokensToValue()).buildModel(tree.child(children::FileGoal::main), FileSource::closed);
   ASSERT_TRUE(model.hasSetupFunctionParseTree());
@@ -284,7 +280,7 @@ TEST(SimpleSetupConversion, SampleModelConvertsEndToEnd) {
 }
 
 TEST(SimpleSetupConversion, AModelWithoutSetupFunctionNeverAsksTheLookup) {
-  ParseTree const file = setup_test::parse_model("component M\nparameters\n  p = 1;\nend\nend\n");
+  ParseTree const file = setup_test::parse_file("component M\nparameters\n  p = 1;\nend\nend\n");
   Model const model =
       ASTBuilder(vald2::core::ValueTokensToValue()).buildModel(file.child(children::FileGoal::main), FileSource::closed);
   ASSERT_FALSE(model.hasSetupFunctionParseTree());

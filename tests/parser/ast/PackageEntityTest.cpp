@@ -26,23 +26,21 @@ namespace {
 using namespace build_test;
 using Entity = boost::shared_ptr<PackageEntity>;
 
-// The file `text` (UTF-8) parsed as `file` and built with `source` for the
-// main entity and `localSource` for the local functions.
-Entity model_file(std::string_view text, std::u16string const& file = u"R.vlx", FileSource source = FileSource::open,
-                  FileSource localSource = FileSource::open) {
-  ParseTree const root = parse_file(text, file);
-  Model const model = plain_builder().buildModel(root.child(children::FileGoal::main), source);
-  return boost::make_shared<ModelFile>(
-      model, plain_builder().buildImports(root.child(children::FileGoal::imports)),
-      plain_builder().buildVLXFunctions(root.child(children::FileGoal::functions), model.name(), localSource));
+// The file `text` (UTF-8) parsed as `file` and built with `source`.
+Entity model_file(std::string_view text, std::u16string const& file = u"R.vlx", FileSource source = FileSource::open) {
+  return boost::make_shared<ModelFile>(plain_builder().buildModelFile(parse_file(text, file), source));
 }
 
-Entity function_file(std::string_view text, std::u16string const& file = u"f.vlx") {
-  ParseTree const root = parse_file(text, file);
-  VLXFunction const main = plain_builder().buildVLXFunction(root.child(children::FileGoal::main), FileSource::open);
-  return boost::make_shared<VLXFunctionFile>(
-      main, plain_builder().buildImports(root.child(children::FileGoal::imports)),
-      plain_builder().buildVLXFunctions(root.child(children::FileGoal::functions), main.name(), FileSource::open));
+// That file with the local functions of its build with `localSource`.
+Entity model_file_with_locals(std::string_view text, FileSource source, FileSource localSource) {
+  ModelFile const file = plain_builder().buildModelFile(parse_file(text, u"R.vlx"), source);
+  ModelFile const locals = plain_builder().buildModelFile(parse_file(text, u"R.vlx"), localSource);
+  return boost::make_shared<ModelFile>(file.model(), file.importStmts(), locals.localVLXFunctions());
+}
+
+Entity function_file(std::string_view text, std::u16string const& file = u"f.vlx",
+                     FileSource source = FileSource::open) {
+  return boost::make_shared<VLXFunctionFile>(plain_builder().buildVLXFunctionFile(parse_file(text, file), source));
 }
 
 Entity directory(std::u16string const& name, std::vector<Entity> const& entries) {
@@ -156,6 +154,7 @@ constexpr char const* setup_r =
     "component R\n  parameters\n    p = 1\n  end\n  function setup\n    q = p;\n  end\nend\n";
 constexpr char const* two_imports = "import a.b;\nimport c.d;\ncomponent R\nend\n";
 constexpr char const* based_r = "component R < lib.B(k = 2)\nend\n";
+constexpr char const* parameters_r = "component R\n  parameters\n    p = 1\n  end\nend\n";
 constexpr char const* with_local = "component R\nend\nfunction y = g(x)\n  definitions\n    y = x\n  end\nend\n";
 
 // component R with one mode whose entry block spans `entryRange`.
@@ -194,13 +193,17 @@ TEST(PackageEntityEquivalence, EdgeCases) {
       {"other file names, no setup", model_file(imported_r, u"R.vlx"), model_file(imported_r, u"S.vlx"), true},
       {"other file names, a setup", model_file(setup_r, u"R.vlx"), model_file(setup_r, u"S.vlx"), false},
       {"the same setup", model_file(setup_r), model_file(setup_r), true},
-      {"shifted locations", model_file("component R\n  parameters\n    p = 1\n  end\nend\n"),
-       model_file("component R\n\n  % moved\n  parameters\n    p = 1\n  end\nend\n"), true},
+      {"a blank line before the first declaration", model_file(parameters_r),
+       model_file("component R\n\n  parameters\n    p = 1\n  end\nend\n"), true},
+      {"a comment before the first declaration", model_file(parameters_r),
+       model_file("component R\n  % moved\n  parameters\n    p = 1\n  end\nend\n"), true},
       {"imports swapped", model_file(two_imports), model_file("import c.d;\nimport a.b;\ncomponent R\nend\n"), false},
       {"model source open and closed", model_file(plain_r, u"R.vlx", FileSource::open),
        model_file(plain_r, u"R.vlx", FileSource::closed), false},
-      {"local source open and closed", model_file(with_local, u"R.vlx", FileSource::open, FileSource::open),
-       model_file(with_local, u"R.vlx", FileSource::open, FileSource::closed), false},
+      {"local source open and closed", model_file_with_locals(with_local, FileSource::open, FileSource::open),
+       model_file_with_locals(with_local, FileSource::open, FileSource::closed), false},
+      {"function source open and closed", function_file(function_f, u"f.vlx", FileSource::open),
+       function_file(function_f, u"f.vlx", FileSource::closed), false},
       {"the .* flag", model_file("import a.b;\ncomponent R\nend\n"), model_file("import a.b.*;\ncomponent R\nend\n"),
        false},
       {"a base class and none", model_file(based_r), r, false},

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <veltrix/compiler/core/parser/ast/build/detail/BuildDiagnostics.hpp>
 
 #include "parser/ast/build/BuildHelpers.hpp"
@@ -80,16 +81,39 @@ TEST(BuildDiagnostics, EveryLocatedDiagnosticHasTheLocationTextAndItsArguments) 
   }
 }
 
+// Each entry point refuses a file of statements, and the two for one kind
+// of file the other kind, before building anything: the files of the other
+// kind hold errors that would otherwise come first.
 TEST(BuildDiagnostics, FileShapeDiagnosticsHaveNeitherLocationNorArgument) {
-  for (qdf::MessageException const& made :
-       {make_unlocated_ast_exception<diag::InvalidVlxFile>(), make_unlocated_ast_exception<diag::InvalidVlxModel>(),
-        make_unlocated_ast_exception<diag::InvalidVlxFunction>()}) {
-    EXPECT_EQ(component_of(made.message().id()), "quadrel:veltrix:compiler:core:ast");
-    EXPECT_TRUE(made.message().arguments().empty());
-    EXPECT_EQ(dynamic_cast<qdf::LocationException const*>(&made), nullptr);
+  using Entry = std::function<void(ParseTree const&)>;
+  Entry const any = [](ParseTree const& root) { plain_builder().buildVLXFile(root, FileSource::open); };
+  Entry const model = [](ParseTree const& root) { plain_builder().buildModelFile(root, FileSource::open); };
+  Entry const function = [](ParseTree const& root) { plain_builder().buildVLXFunctionFile(root, FileSource::open); };
+  std::string const statements = "x = 1;\ny = x;\n";
+  std::string const bad_local = "function y = g\n  definitions\n    y = {1, 'k^'}\n  end\nend\n";
+  std::string const bad_model = "import a.b;\ncomponent M\n  equations\n    {1, 'q^'} == 1\n  end\nend\n" + bad_local;
+  std::string const bad_function = "import a.b;\nfunction y = f\n  definitions\n    [~] = 1\n  end\nend\n" + bad_local;
+  struct Case {
+    std::string text;
+    Entry build;
+    char const* name;
+  };
+  for (Case const& c : std::vector<Case>{{statements, any, "InvalidVlxFile"},
+                                         {statements, model, "InvalidVlxModel"},
+                                         {statements, function, "InvalidVlxFunction"},
+                                         {bad_function, model, "InvalidVlxModel"},
+                                         {bad_model, function, "InvalidVlxFunction"}}) {
+    SCOPED_TRACE(c.name + (" for " + c.text));
+    ParseTree const root = parse_file(c.text);
+    try {
+      c.build(root);
+      ADD_FAILURE() << "built";
+    } catch (qdf::MessageException const& failure) {
+      EXPECT_EQ(failure.message().id(), std::string("quadrel:veltrix:compiler:core:ast:") + c.name);
+      EXPECT_TRUE(failure.message().arguments().empty());
+      EXPECT_EQ(dynamic_cast<qdf::LocationException const*>(&failure), nullptr);
+    }
   }
-  EXPECT_EQ(make_unlocated_ast_exception<diag::InvalidVlxModel>().message().id(),
-            "quadrel:veltrix:compiler:core:ast:InvalidVlxModel");
 }
 
 TEST(BuildDiagnostics, TheReservedCallFormsLocateAtTheReservedIdentifier) {

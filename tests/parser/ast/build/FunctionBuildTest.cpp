@@ -10,25 +10,6 @@ namespace {
 using namespace build_test;
 using NT = NonTerminal;
 
-TEST(BuildFunctions, AFunctionFileKeepsItsMainAndLocalFunctions) {
-  ParseTree const root = parse_file(sample("saturate.vlx"), u"saturate.vlx");
-  VLXFunction const main = plain_builder().buildVLXFunction(root.child(children::FileGoal::main), FileSource::open);
-  EXPECT_EQ(tk::i18n::to_string(main.name().string(ToStringContext())), "saturate");
-  EXPECT_EQ(id_texts(main.outputs()), std::vector<std::string>{"y"});
-  EXPECT_EQ(id_texts(main.inputs()), (std::vector<std::string>{"x", "lower", "upper"}));
-  EXPECT_EQ(main.functionSource(), FileSource::open);
-  ASSERT_EQ(main.definitionsBlocks().size(), 1u);
-  ASSERT_EQ(main.definitionsBlocks()[0].items().size(), 1u);
-  EXPECT_EQ(main.definitionsBlocks()[0].items()[0].id(), 0u);
-
-  ASTBuilder::LocalFunctions const locals =
-      plain_builder().buildVLXFunctions(root.child(children::FileGoal::functions), main.name(), FileSource::closed);
-  ASSERT_EQ(locals.size(), 1u);
-  VLXFunction const& limit = locals.at(qdf::NbId("limit"));
-  EXPECT_EQ(id_texts(limit.outputs()), std::vector<std::string>{"z"});
-  EXPECT_EQ(limit.functionSource(), FileSource::closed);
-}
-
 TEST(BuildFunctions, InputsAttributesAndAssertItems) {
   ParseTree const root = parse_file(
       "function [y, z] = f\n  definitions (Tag = 1)\n    y = 1\n    assert(y > 0)\n    [a, ~] = g(y)\n  end\n"
@@ -49,29 +30,37 @@ TEST(BuildFunctions, InputsAttributesAndAssertItems) {
       plain_builder().buildVLXFunction(empty.child(children::FileGoal::main), FileSource::open).inputs().empty());
 }
 
+// Whole files whose main entity, a model or a function named m, holds an
+// error of its own: every diagnostic of the local functions comes first.
 TEST(BuildFunctions, LocalFunctionNamesAreJudgedAfterEachFunction) {
   std::string const f = "function y = f(x)\n  definitions\n    y = x\n  end\nend\n";
   std::string const m = "function y = m(x)\n  definitions\n    y = x\n  end\nend\n";
   std::string const bad_f = "function y = f(x)\n  definitions\n    y = {x, 'm^'}\n  end\nend\n";
+  struct Main {
+    std::string text;
+    unsigned long lines;
+    Located own;  // lines from the file's first
+  };
   struct Case {
     std::string functions;
     Located expected;  // lines from the first local function's, located at its outputs
   };
-  for (Case const& c : std::vector<Case>{
-           {m, {"NoSameNameForLocalVLXFcn", 0, 9, u"m"}},
-           {f + f + m, {"DuplicateLocalVLXFcnId", 5, 9, u"f"}},
-           {f + bad_f, {"InvalidUnitLiteral", 7, 12, u"m^"}},
-           {"function y = g\n  definitions\n    [~] = 1\n  end\nend\n", {"NoIdInDeclaration", 2, 5, std::nullopt}},
-       }) {
-    SCOPED_TRACE(c.functions);
-    ParseTree const root = parse_file("component m\nend\n" + c.functions);
-    Ident const mainName =
-        plain_builder().buildIdent(root.child(children::FileGoal::main).child(children::Model::name));
-    expect_build_diagnostic(
-        [&] {
-          plain_builder().buildVLXFunctions(root.child(children::FileGoal::functions), mainName, FileSource::open);
-        },
-        c.expected, 2);
+  for (Main const& main :
+       {Main{"component m < B(k = internal_value_ref__(1))\nend\n", 2, {"InvalidValueRefSyntax", 0, 20, std::nullopt}},
+        Main{"function y = m\n  definitions\n    y = {1, 'z^'}\n  end\nend\n", 5, {"InvalidUnitLiteral", 2, 12, u"z^"}}}) {
+    ParseTree const alone = parse_file(main.text + f);
+    expect_build_diagnostic([&] { plain_builder().buildVLXFile(alone, FileSource::open); }, main.own, 0);
+    for (Case const& c : std::vector<Case>{
+             {m, {"NoSameNameForLocalVLXFcn", 0, 9, u"m"}},
+             {f + f + m, {"DuplicateLocalVLXFcnId", 5, 9, u"f"}},
+             {f + bad_f, {"InvalidUnitLiteral", 7, 12, u"m^"}},
+             {bad_f + f, {"InvalidUnitLiteral", 2, 12, u"m^"}},
+             {"function y = g\n  definitions\n    [~] = 1\n  end\nend\n", {"NoIdInDeclaration", 2, 5, std::nullopt}},
+         }) {
+      SCOPED_TRACE(main.text + c.functions);
+      ParseTree const root = parse_file(main.text + c.functions);
+      expect_build_diagnostic([&] { plain_builder().buildVLXFile(root, FileSource::open); }, c.expected, main.lines);
+    }
   }
 }
 

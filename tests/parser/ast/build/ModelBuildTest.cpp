@@ -16,46 +16,6 @@ Model build_model(std::string const& text, FileSource source = FileSource::close
   return plain_builder().buildModel(root.child(children::FileGoal::main), source);
 }
 
-std::string body_text(Model const& model) { return tk::i18n::to_string(model.declarativeSections().string(0, 2)); }
-
-constexpr char const declarations_first[] =
-    "component M < lib.B(k = 2, g := 3)\n  parameters\n    p = 1\n  end\n  variables\n    v = 2\n  end\n"
-    "  equations\n    v == p\n  end\n  annotations\n    x : T = 1\n  end\n  equations\n    v == 2 * p\n  end\n"
-    "  if c\n  end\n  for i = 1:2\n  end\n  connections\n    connect(a, b)\n  end\n  branches\n    i : a.i -> *\n"
-    "  end\n  events\n  end\n  modecharts\n  end\nend\n";
-
-TEST(BuildModel, SectionsGoToTheListOfTheirKindInSourceOrder) {
-  Model const model = build_model(declarations_first, FileSource::open);
-  EXPECT_EQ(model.type(), ModelType::component);
-  EXPECT_EQ(tk::i18n::to_string(model.name().string(ToStringContext())), "M");
-  EXPECT_EQ(model.location(), qdf::Location(qdf::FileName(u"M.vlx"), qdf::LineColumn(0, 0)));
-  EXPECT_EQ(model.modelSource(), FileSource::open);
-  ASSERT_TRUE(model.baseClassName());
-  EXPECT_EQ(tk::i18n::to_string(model.baseClassName()->string()), "lib.B(k = 2, g := 3)");
-  EXPECT_FALSE(model.hasSetupFunctionParseTree());
-  DeclarativeSections const& body = model.declarativeSections();
-  ASSERT_EQ(body.declarationBlocks().size(), 2u);
-  EXPECT_EQ(body.declarationBlocks()[0].type(), MemberType::PARAMETER);
-  EXPECT_EQ(body.declarationBlocks()[1].type(), MemberType::VARIABLE);
-  ASSERT_EQ(body.equationBlocks().size(), 2u);
-  EXPECT_EQ(text_of(body.equationBlocks()[1].eqnItem(0).get<Expr>()), "v == 2 * p");
-  EXPECT_EQ(body.annotationsBlocks().size(), 1u);
-  EXPECT_EQ(body.conditionalSections().size(), 1u);
-  EXPECT_EQ(body.semanticSections().forLoops().size(), 1u);
-  EXPECT_EQ(body.connectionBlocks().size(), 1u);
-  EXPECT_EQ(body.branchBlocks().size(), 1u);
-  EXPECT_EQ(body.eventBlocks().size(), 1u);
-  EXPECT_EQ(body.modechartBlocks().size(), 1u);
-
-  // The order between kinds is not kept.
-  Model const shuffled = build_model(
-      "component M < lib.B(k = 2, g := 3)\n  equations\n    v == p\n  end\n  modecharts\n  end\n  parameters\n"
-      "    p = 1\n  end\n  branches\n    i : a.i -> *\n  end\n  annotations\n    x : T = 1\n  end\n  for i = 1:2\n"
-      "  end\n  equations\n    v == 2 * p\n  end\n  if c\n  end\n  events\n  end\n  variables\n    v = 2\n  end\n"
-      "  connections\n    connect(a, b)\n  end\nend\n");
-  EXPECT_EQ(body_text(shuffled), body_text(model));
-}
-
 TEST(BuildModel, TheSetupFunctionIsKeptAsItsParseTree) {
   Model const model =
       build_model("domain (Tag = 1) D\n  parameters\n    a = 1\n  end\n  function setup\n    a = 2;\n  end\nend\n");

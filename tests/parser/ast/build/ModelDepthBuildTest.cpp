@@ -10,12 +10,13 @@ namespace {
 using namespace build_test;
 namespace ts = veltrix::compiler::core::test_support;
 
-// The model of `text`, built and released on this thread's stack.
+// The model file `text`, built and released on this thread's stack.
 void build_and_release(std::string const& text) {
   ParseTree const root = parse_file(text);
   ASSERT_TRUE(root.isNonTerminalType(NonTerminal::FileGoal));
-  Model const model = plain_builder().buildModel(root.child(children::FileGoal::main), FileSource::closed);
-  EXPECT_EQ(tk::i18n::to_string(model.name().string(ToStringContext())), "M");
+  ParsedFile const file = plain_builder().buildVLXFile(root, FileSource::closed);
+  ASSERT_EQ(file.which(), 0);
+  EXPECT_EQ(boost::get<ModelFile>(file).name(), u"M.vlx");
 }
 
 TEST(BuildModelDepth, LongListsAndNestingToTheLimitBuildOnTheDefaultStack) {
