@@ -12,13 +12,19 @@ namespace {
 
 thread_local std::int64_t held_bytes = 0;
 
+// What a block takes of the heap: its usable size and the size word the
+// allocator keeps in front of it.
+std::int64_t chunk_of(void* block) noexcept {
+  return static_cast<std::int64_t>(malloc_usable_size(block) + sizeof(std::size_t));
+}
+
 // Asks the new-handler for memory until the allocation succeeds, as the
 // standard operator new does.
 template <class Allocate>
 void* take(Allocate allocate) {
   for (;;) {
     if (void* const block = allocate()) {
-      held_bytes += static_cast<std::int64_t>(malloc_usable_size(block));
+      held_bytes += chunk_of(block);
       return block;
     }
     std::new_handler const handler = std::get_new_handler();
@@ -37,7 +43,7 @@ void* take_aligned(std::size_t bytes, std::align_val_t alignment) {
 
 void give_back(void* block) noexcept {
   if (!block) return;
-  held_bytes -= static_cast<std::int64_t>(malloc_usable_size(block));
+  held_bytes -= chunk_of(block);
   std::free(block);
 }
 
@@ -48,7 +54,7 @@ std::int64_t thread_heap_bytes() noexcept { return held_bytes; }
 std::int64_t chunk_bytes(std::size_t bytes) {
   void* const probe = std::malloc(bytes == 0 ? 1 : bytes);
   if (!probe) throw std::bad_alloc();
-  auto const chunk = static_cast<std::int64_t>(malloc_usable_size(probe));
+  std::int64_t const chunk = chunk_of(probe);
   std::free(probe);
   return chunk;
 }
