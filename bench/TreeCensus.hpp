@@ -75,15 +75,15 @@ class TreeCensus {
         if (!seen_.insert(&fields).second) return;
         add<F>("", 1, chunk(sizeof(RecordOf<typename F::Tuple>)));
       }
-      std::apply([this](auto const&... each) { (field(each), ...); }, fields);
+      std::apply([&](auto const&... each) { (field(each), ...); }, fields);
     } else if constexpr (detail::SharedFieldsNode<F>) {
       auto const& fields = detail::NodeAccess::fields(x);
       if (!seen_.insert(&fields).second) return;
       // The shared data beside its count, as one block.
       add<F>("", 1, chunk(sizeof(fields) + sizeof(qdf::Location) + 2 * sizeof(void*)));
-      std::apply([this](auto const&... each) { (field(each), ...); }, fields);
+      std::apply([&](auto const&... each) { (field(each), ...); }, fields);
     } else if constexpr (detail::UnionNode<F>) {
-      x.visit([this](auto const& held) { field(held); });
+      x.visit([&](auto const& held) { field(held); });
     } else if constexpr (K::handle) {
       if (!seen_.insert(&x.get()).second) return;
       add<typename K::held>("handle of ", 1, chunk(sizeof(typename K::held) + 3 * sizeof(void*)));
@@ -108,7 +108,7 @@ class TreeCensus {
     } else if constexpr (K::optional) {
       if (x) field(*x);
     } else if constexpr (K::variant) {
-      boost::apply_visitor([this](auto const& held) { field(held); }, x);
+      boost::apply_visitor([&](auto const& held) { field(held); }, x);
     } else if constexpr (K::map) {
       for (auto const& [key, value] : x) {
         field(key);
