@@ -143,6 +143,13 @@ class TreeCensus {
       for (std::string const space : {"veltrix::compiler::core::", "kerv::core::tmpl::"}) {
         for (std::size_t at; (at = shown.find(space)) != std::string::npos;) shown.erase(at, space.size());
       }
+      // The default allocator argument says nothing: ", std::allocator<...> ".
+      for (std::size_t at; (at = shown.find(", std::allocator<")) != std::string::npos;) {
+        std::size_t end = at + 17;
+        for (int open = 1; open > 0 && end < shown.size(); ++end) open += shown[end] == '<' ? 1 : shown[end] == '>' ? -1 : 0;
+        if (end < shown.size() && shown[end] == ' ') ++end;
+        shown.erase(at, end - at);
+      }
       return shown;
     }();
     return text;
