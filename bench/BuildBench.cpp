@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
@@ -70,7 +70,8 @@ void BM_BuildFromText(benchmark::State& state) {
   if (!corpus_builds(state)) return;
   ASTBuilder const builder;
   for (auto _ : state) {
-    for (SourceBuffer const& buffer : corpus_buffers()) benchmark::DoNotOptimize(build(builder, Parser(buffer).parse()));
+    for (SourceBuffer const& buffer : corpus_buffers())
+      benchmark::DoNotOptimize(build(builder, Parser(buffer).parse()));
   }
   report_source_rate(state, corpus_source_bytes());
 }

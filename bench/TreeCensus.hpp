@@ -64,7 +64,8 @@ class TreeCensus {
     } else if constexpr (std::is_same_v<F, EqnAssertion>) {
       // Its record is private; this is the record of its four fields.
       if (!seen_.insert(&x.predicate()).second) return;
-      using Fields = detail::Record<Expr, EqnAssertion::Message, boost::optional<Expr>, detail::IgnoreValue<qdf::Range>>;
+      using Fields =
+          detail::Record<Expr, EqnAssertion::Message, boost::optional<Expr>, detail::IgnoreValue<qdf::Range>>;
       add<F>("", 1, chunk(sizeof(Fields)));
       field(x.predicate());
       field(x.message());
@@ -99,7 +100,8 @@ class TreeCensus {
     } else if constexpr (K::list) {
       using T = typename F::value_type;
       if (x.capacity() != 0 && seen_.insert(x.begin()).second) {
-        constexpr std::size_t head = (sizeof(kerv::core::tmpl::detail::ListHead) + alignof(T) - 1) / alignof(T) * alignof(T);
+        constexpr std::size_t head =
+            (sizeof(kerv::core::tmpl::detail::ListHead) + alignof(T) - 1) / alignof(T) * alignof(T);
         add<T>("list of ", 1, chunk(head + x.capacity() * sizeof(T)));
       }
       for (auto const& item : x) field(item);
@@ -137,8 +139,8 @@ class TreeCensus {
   static std::string const& name() {
     static std::string const text = [] {
       int status = 0;
-      std::unique_ptr<char, void (*)(void*)> const full(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                         std::free);
+      std::unique_ptr<char, void (*)(void*)> const full(
+          abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
       std::string shown = status == 0 ? full.get() : typeid(T).name();
       for (std::string const space : {"veltrix::compiler::core::", "kerv::core::tmpl::"}) {
         for (std::size_t at; (at = shown.find(space)) != std::string::npos;) shown.erase(at, space.size());
@@ -146,7 +148,8 @@ class TreeCensus {
       // The default allocator argument says nothing: ", std::allocator<...> ".
       for (std::size_t at; (at = shown.find(", std::allocator<")) != std::string::npos;) {
         std::size_t end = at + 17;
-        for (int open = 1; open > 0 && end < shown.size(); ++end) open += shown[end] == '<' ? 1 : shown[end] == '>' ? -1 : 0;
+        for (int open = 1; open > 0 && end < shown.size(); ++end)
+          open += shown[end] == '<' ? 1 : shown[end] == '>' ? -1 : 0;
         if (end < shown.size() && shown[end] == ' ') ++end;
         shown.erase(at, end - at);
       }

@@ -113,8 +113,7 @@ bool parse_file(std::string const& path, std::ostream& out) {
     ParseTree const tree = parser.parse();
     out << "== " << path << '\n' << tree << '\n';
     ParsedFile const file = ASTBuilder().buildVLXFile(tree, FileSource::open);
-    std::u16string const printed =
-        boost::apply_visitor([](auto const& entity) { return entity.string(0, 2); }, file);
+    std::u16string const printed = boost::apply_visitor([](auto const& entity) { return entity.string(0, 2); }, file);
     out << "== " << path << ", printed from its syntax tree\n" << tk::utf::utf16_to_utf8(printed) << '\n';
     return true;
   } catch (qdf::MessageException const& e) {
