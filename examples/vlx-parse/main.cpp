@@ -1,6 +1,8 @@
 // vlx-parse: parses each ".vlx" file named on the command line and prints its
-// concrete parse tree, or the diagnostic that stopped the parse. Exits with 1
-// when any file fails to read or to parse, or the output cannot be written.
+// concrete parse tree, then builds its syntax tree and prints the file back
+// from it, or prints the diagnostic that stopped the parse or the build.
+// Exits with 1 when any file fails to read, to parse or to build, or the
+// output cannot be written.
 #include <cstdio>
 #include <fstream>
 #include <ios>
@@ -16,10 +18,14 @@
 #include <tk/utf.hpp>
 #include <variant>
 #include <vector>
+#include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
 namespace {
 
+using veltrix::compiler::core::ASTBuilder;
+using veltrix::compiler::core::FileSource;
+using veltrix::compiler::core::ParsedFile;
 using veltrix::compiler::core::Parser;
 using veltrix::compiler::core::ParseTree;
 using Buffer = qdf::FileBuffer<char16_t, qdf::FileBufferDisplay<char16_t>>;
@@ -106,6 +112,9 @@ bool parse_file(std::string const& path, std::ostream& out) {
     Parser parser(std::move(buffer));
     ParseTree const tree = parser.parse();
     out << "== " << path << '\n' << tree << '\n';
+    ParsedFile const file = ASTBuilder().buildVLXFile(tree, FileSource::open);
+    std::u16string const printed = boost::apply_visitor([](auto const& entity) { return entity.string(0, 2); }, file);
+    out << "== " << path << ", printed from its syntax tree\n" << tk::utf::utf16_to_utf8(printed) << '\n';
     return true;
   } catch (qdf::MessageException const& e) {
     print_diagnostic(std::cerr, path, e.message());
