@@ -39,6 +39,7 @@
 #include <veltrix/compiler/core/parser/ast/EquationBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/EventBlock.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
+#include <veltrix/compiler/core/parser/ast/FileDispatchReturnAsSetting.hpp>
 #include <veltrix/compiler/core/parser/ast/ImportStmt.hpp>
 #include <veltrix/compiler/core/parser/ast/InitialSection.hpp>
 #include <veltrix/compiler/core/parser/ast/ModechartBlock.hpp>
@@ -712,6 +713,22 @@ void setup() {
       "the setup diagnostics");
 }
 
+// The process-wide setting and one of the caller's own, each changed for a
+// scope; the copy made here shares the record made in the library.
+void dispatch_setting() {
+  FileDispatchReturnAsSetting& global = FileDispatchReturnAsSetting::get();
+  FileDispatchReturnAsSetting own;
+  auto const seven = static_cast<FileDispatchReturnAs>(7);
+  bool during = false;
+  {
+    FileDispatchReturnAsSetting::Manager const manager(global, seven);
+    FileDispatchReturnAsSetting::Manager const copy = manager;
+    FileDispatchReturnAsSetting::Manager const mine(own, seven);
+    during = global.value() == seven && own.value() == seven && &FileDispatchReturnAsSetting::get() == &global;
+  }
+  check(during && global.value() == 0 && own.value() == 0, "the file-dispatch setting");
+}
+
 }  // namespace
 
 int main() {
@@ -724,6 +741,7 @@ int main() {
   models_and_functions();
   analyses();
   setup();
+  dispatch_setting();
   std::puts(failures == 0 ? "consumer: ok" : "consumer: wrong answers");
   return failures == 0 ? 0 : 1;
 }
