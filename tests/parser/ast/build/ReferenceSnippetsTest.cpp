@@ -38,7 +38,7 @@ struct ValueShape {
   Path leading;
   std::optional<std::string> tail;
 };
-enum class Refused { reference, expression_syntax, positive_overflow, concatenation };
+enum class Refused { reference, expression_syntax, assertion, builder, positive_overflow, concatenation };
 
 void expect_path(kerv::core::tmpl::Expressions<IdValueIndices> const& path, Path const& expected) {
   ASSERT_EQ(path.size(), expected.size());
@@ -67,6 +67,12 @@ void expect_refused(Run&& run, Refused refused, std::string const& text, char co
       return;
     case Refused::expression_syntax:
       expect_unlocated(run, "InvalidExpressionSyntax", tk::utf::utf8_to_utf16(text));
+      return;
+    case Refused::assertion:
+      expect_unlocated(run, "AssertionNotExpression", tk::utf::utf8_to_utf16(text));
+      return;
+    case Refused::builder:
+      EXPECT_THROW(run(), qdf::LocationException);
       return;
     case Refused::positive_overflow:
       EXPECT_THROW(run(), boost::numeric::positive_overflow);
@@ -110,6 +116,8 @@ TEST(ReferenceSnippets, SubscriptsBecomeIndexArrays) {
       {"a + b", reference, reference},
       {"1", reference, reference},
       {"a(", Refused::expression_syntax, Refused::expression_syntax},
+      {"assert(a)", Refused::assertion, Refused::assertion},
+      {"a(internal_value_ref__(1))", Refused::builder, Refused::builder},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.text);

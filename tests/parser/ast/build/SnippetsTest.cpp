@@ -159,12 +159,16 @@ TEST(Snippets, FileNamesAndBuilderDiagnosticsReachTheCaller) {
   EXPECT_EQ(expr_location(str_to_astexpr_with_dummy_filename("x + 1")).fileName(), qdf::FileName(u"dummy.vlx"));
   EXPECT_TRUE(expr_location(str_to_astexpr("x + 1")).fileName().empty());
 
-  std::optional<qdf::LocationException> const failure =
-      located_failure([] { str_to_astexpr("internal_value_ref__(1)"); });
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->message().id(), "quadrel:veltrix:compiler:core:ast:InvalidValueRefSyntax");
-  EXPECT_EQ(failure->location().lineColumn().line(), 2u);
-  EXPECT_EQ(failure->location().lineColumn().column(), 0u);
+  // Also str_to_astexprs leaves the builder's lines in the wrapper.
+  std::function<void()> const builds[] = {[] { str_to_astexpr("internal_value_ref__(1)"); },
+                                          [] { str_to_astexprs("internal_value_ref__(1)"); }};
+  for (std::function<void()> const& build : builds) {
+    std::optional<qdf::LocationException> const failure = located_failure(build);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message().id(), "quadrel:veltrix:compiler:core:ast:InvalidValueRefSyntax");
+    EXPECT_EQ(failure->location().lineColumn().line(), 2u);
+    EXPECT_EQ(failure->location().lineColumn().column(), 0u);
+  }
 }
 
 TEST(Snippets, TheCallersBuilderConvertsValues) {
