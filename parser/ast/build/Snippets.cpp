@@ -256,7 +256,7 @@ std::vector<Expr> exprs_from_string(std::u16string const& text, ASTBuilder const
 
 }  // namespace
 
-// Base: the base-class clause of the component header.
+// The snippet is the base-class clause of the component header.
 Name str_to_astname(std::u16string const& text) { return base_class_from_string(text, ASTBuilder()).name(); }
 Name str_to_astname(std::string const& text) { return from_ascii<Name>(&str_to_astname, text); }
 
