@@ -96,10 +96,10 @@ qdf::LocationException make_ast_exception(qdf::Location const& location, Texts&&
 }
 
 // The diagnostic `Diag` without a location, made but not thrown: `texts` are
-// all its arguments.
+// all its arguments, of the types Diag declares (UTF-16 or narrow text).
 template <class Diag, class... Texts>
 qdf::MessageException make_unlocated_ast_exception(Texts&&... texts) {
-  return qdf::MessageException(qdf::Message(Diag(std::u16string(std::forward<Texts>(texts))...)));
+  return qdf::MessageException(qdf::Message(Diag(std::forward<Texts>(texts)...)));
 }
 
 }  // namespace veltrix::compiler::core

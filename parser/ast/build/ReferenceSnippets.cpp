@@ -7,9 +7,9 @@
 #include <vald2/core/Value.hpp>
 #include <vald2/core/ValueData.hpp>
 #include <vector>
+#include <veltrix/compiler/core/parser/ast/AstDiagnostics.hpp>
 #include <veltrix/compiler/core/parser/ast/build/ReferenceSnippets.hpp>
 #include <veltrix/compiler/core/parser/ast/build/Snippets.hpp>
-#include <veltrix/compiler/core/parser/ast/build/detail/SnippetDiagnostics.hpp>
 
 namespace veltrix::compiler::core {
 namespace {
@@ -92,7 +92,8 @@ kerv::core::tmpl::Expressions<IdValueIndices> idsubspath_to_value_indices(IdSubs
   kerv::core::tmpl::Expressions<IdValueIndices> evaluated;
   for (IdParenSubs const& component : path) {
     boost::optional<IndexValues> indices;
-    if (boost::optional<ParenSubs> const subs = component.subs()) indices = paren_subs_to_index_values(subs->subs(), error);
+    if (boost::optional<ParenSubs> const subs = component.subs())
+      indices = paren_subs_to_index_values(subs->subs(), error);
     evaluated.push_back(IdValueIndices(component.ident(), indices));
   }
   return evaluated;
@@ -109,7 +110,7 @@ boost::optional<Arguments> positional_tail(Variable const& variable, qdf::Messag
 }  // namespace
 
 ObjectRef str_to_objectref(std::string const& text) {
-  qdf::MessageException const error = make_unlocated_exception<diag::InvalidObjectRefSyntax>(text);
+  qdf::MessageException const error = make_unlocated_ast_exception<diag::InvalidObjectRefSyntax>(text);
   Variable const variable = variable_from_string(text, error);
   kerv::core::tmpl::Expressions<IdValueIndices> path = idsubspath_to_value_indices(variable.leadingPath(), error);
   boost::optional<IndexValues> last;
@@ -120,7 +121,7 @@ ObjectRef str_to_objectref(std::string const& text) {
 }
 
 ValueRef str_to_valueref(std::string const& text) {
-  qdf::MessageException const error = make_unlocated_exception<diag::InvalidValueRefSyntax>(text);
+  qdf::MessageException const error = make_unlocated_ast_exception<diag::InvalidValueRefSyntax>(text);
   Variable const variable = variable_from_string(text, error);
   kerv::core::tmpl::Expressions<IdValueIndices> const leadingPath =
       idsubspath_to_value_indices(variable.leadingPath(), error);
@@ -132,7 +133,7 @@ ValueRef str_to_valueref(std::string const& text) {
 
 ValueRef str_to_valueref(std::string const& text, std::string const& member) {
   ValueRef const reference = str_to_valueref(text);
-  if (reference.tail()) throw make_unlocated_exception<diag::InvalidValueRefSyntax>(text);
+  if (reference.tail()) throw make_unlocated_ast_exception<diag::InvalidValueRefSyntax>(text);
   Expr const joined = str_to_astexpr(text + "." + member);
   ValueRefTail const tail(Ident(qdf::detail::NbIdCheck::make(member), qdf::Range()));
   return ValueRef(reference.id(), reference.leadingPath(), tail, joined.get<Variable>(), qdf::Range());

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <veltrix/compiler/core/parser/ast/AstDiagnostics.hpp>
 #include <veltrix/compiler/core/parser/ast/build/Snippets.hpp>
-#include <veltrix/compiler/core/parser/ast/build/detail/SnippetDiagnostics.hpp>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
 namespace veltrix::compiler::core {
@@ -70,7 +70,8 @@ std::u16string join_u16strings(std::u16string_view separator, It first, It last)
 // names the bytes that were given.
 std::string escape_to_ascii(char const* text, std::size_t count) {
   std::ostringstream out;
-  for (std::size_t i = 0; i < count; ++i) qdf::to_ascii(out, static_cast<char16_t>(static_cast<unsigned char>(text[i])));
+  for (std::size_t i = 0; i < count; ++i)
+    qdf::to_ascii(out, static_cast<char16_t>(static_cast<unsigned char>(text[i])));
   return out.str();
 }
 
@@ -149,13 +150,13 @@ void let_pass(qdf::LocationException const&) {}
 // Raises the unlocated `Diag` naming `text` instead of a syntax error.
 template <class Diag>
 auto raise_instead(std::u16string const& text) {
-  return [&text](qdf::LocationException const&) { throw make_unlocated_exception<Diag>(text); };
+  return [&text](qdf::LocationException const&) { throw make_unlocated_ast_exception<Diag>(text); };
 }
 
 // `piece`, or the unlocated `Diag` naming `snippet` when the snippet gave none.
 template <class Diag, class Piece>
 Piece const& required(Piece const* piece, std::u16string const& snippet) {
-  if (!piece) throw make_unlocated_exception<Diag>(snippet);
+  if (!piece) throw make_unlocated_ast_exception<Diag>(snippet);
   return *piece;
 }
 
@@ -209,18 +210,19 @@ ClassInitializer base_class_from_string(std::u16string const& text, ASTBuilder c
 std::vector<EqnItem> eqn_items_from_strings(std::vector<std::u16string> const& texts, ASTBuilder const& builder,
                                             qdf::FileName const& file) {
   std::u16string const joined = join_u16strings(u", ", texts.begin(), texts.end());
-  ModelFile const model = build_snippet(wrapper::equations, join_u16strings(u"\n", texts.begin(), texts.end()),
-                                        builder, file, raise_instead<diag::InvalidExpressionSyntax>(joined));
+  ModelFile const model = build_snippet(wrapper::equations, join_u16strings(u"\n", texts.begin(), texts.end()), builder,
+                                        file, raise_instead<diag::InvalidExpressionSyntax>(joined));
   // One item per text: a text of two items, or of none, fails here.
   EquationBlock const* const block = first_of(sections_of(model).equationBlocks());
   if (!block || block->numOfEqnItems() != texts.size())
-    throw make_unlocated_exception<diag::InvalidExpressionSyntax>(joined);
+    throw make_unlocated_ast_exception<diag::InvalidExpressionSyntax>(joined);
   return block->eqnItems();
 }
 
 // The expression of `item`, from the snippet `text`.
 Expr const& expression_of(EqnItem const& item, std::u16string const& text) {
-  if (item.id() == EqnItem::index_of<EqnAssertion>) throw make_unlocated_exception<diag::AssertionNotExpression>(text);
+  if (item.id() == EqnItem::index_of<EqnAssertion>)
+    throw make_unlocated_ast_exception<diag::AssertionNotExpression>(text);
   return item.get<Expr>();
 }
 
@@ -245,9 +247,8 @@ qdf::LocationException counted_in_snippet(qdf::LocationException const& error) {
 }
 
 std::vector<Expr> exprs_from_string(std::u16string const& text, ASTBuilder const& builder, qdf::FileName const& file) {
-  ModelFile const model = build_snippet(wrapper::equations, text, builder, file, [](qdf::LocationException const& error) {
-    throw counted_in_snippet(error);
-  });
+  ModelFile const model = build_snippet(wrapper::equations, text, builder, file,
+                                        [](qdf::LocationException const& error) { throw counted_in_snippet(error); });
   std::vector<Expr> exprs;
   if (EquationBlock const* const block = first_of(sections_of(model).equationBlocks()))
     for (EqnItem const& item : block->eqnItems()) exprs.push_back(expression_of(item, text));
@@ -310,9 +311,7 @@ Connection str_to_astconnection(std::u16string const& text, ASTBuilder const& bu
   return first_piece<diag::InvalidConnectionSyntax>(wrapper::connections, text, builder, &first_connection);
 }
 Connection str_to_astconnection(std::u16string const& text) { return str_to_astconnection(text, ASTBuilder()); }
-Connection str_to_astconnection(std::string const& text) {
-  return from_ascii<Connection>(&str_to_astconnection, text);
-}
+Connection str_to_astconnection(std::string const& text) { return from_ascii<Connection>(&str_to_astconnection, text); }
 
 // When clauses have no diagnostic of their own.
 WhenClause str_to_whenclause(std::u16string const& text, ASTBuilder const& builder) {

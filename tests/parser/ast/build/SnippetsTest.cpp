@@ -23,7 +23,8 @@ std::vector<std::string> texts_of(std::vector<Expr> const& exprs) {
 }
 
 TEST(Snippets, OneExpressionPerTextAndEveryExpressionOfOneText) {
-  expect_unlocated([] { str_to_astexpr("a == 1\nb == 2"); }, "InvalidExpressionSyntax", std::u16string(u"a == 1\nb == 2"));
+  expect_unlocated([] { str_to_astexpr("a == 1\nb == 2"); }, "InvalidExpressionSyntax",
+                   std::u16string(u"a == 1\nb == 2"));
   expect_unlocated([] { str_to_astexpr(""); }, "InvalidExpressionSyntax", std::u16string());
   EXPECT_EQ(text_of(str_to_astexpr(u"x == 1 % note")), "x == 1");
 
@@ -31,11 +32,8 @@ TEST(Snippets, OneExpressionPerTextAndEveryExpressionOfOneText) {
     char const* text;
     std::vector<std::string> exprs;
   };
-  for (Case const& c : {Case{"a == 1\nb == 2\n", {"a == 1", "b == 2"}},
-                        Case{"a\nb", {"a", "b"}},
-                        Case{"x == 1 % note", {"x == 1"}},
-                        Case{"", {}},
-                        Case{"% only a note", {}}}) {
+  for (Case const& c : {Case{"a == 1\nb == 2\n", {"a == 1", "b == 2"}}, Case{"a\nb", {"a", "b"}},
+                        Case{"x == 1 % note", {"x == 1"}}, Case{"", {}}, Case{"% only a note", {}}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(texts_of(str_to_astexprs(std::string(c.text))), c.exprs);
   }
@@ -51,12 +49,21 @@ TEST(Snippets, AnAssertionIsAnItemButNoExpression) {
 }
 
 TEST(Snippets, ListsNameAllTheirTextsOrTheAssertionAlone) {
-  expect_unlocated([] { strs_to_astexprs(std::vector<std::string>{"a", "b )"}); }, "InvalidExpressionSyntax",
-                   std::u16string(u"a, b )"));
-  expect_unlocated([] { strs_to_astexprs(std::vector<std::string>{"a", "b\nc"}); }, "InvalidExpressionSyntax",
-                   std::u16string(u"a, b\nc"));
-  expect_unlocated([] { strs_to_astexprs(std::vector<std::string>{"a", "assert(x > 0)"}); }, "AssertionNotExpression",
-                   std::u16string(u"assert(x > 0)"));
+  expect_unlocated(
+      [] {
+        strs_to_astexprs(std::vector<std::string>{"a", "b )"});
+      },
+      "InvalidExpressionSyntax", std::u16string(u"a, b )"));
+  expect_unlocated(
+      [] {
+        strs_to_astexprs(std::vector<std::string>{"a", "b\nc"});
+      },
+      "InvalidExpressionSyntax", std::u16string(u"a, b\nc"));
+  expect_unlocated(
+      [] {
+        strs_to_astexprs(std::vector<std::string>{"a", "assert(x > 0)"});
+      },
+      "AssertionNotExpression", std::u16string(u"assert(x > 0)"));
   EXPECT_EQ(texts_of(strs_to_astexprs(std::vector<std::u16string>{u"a + 1", u"b"})),
             (std::vector<std::string>{"a + 1", "b"}));
   EXPECT_TRUE(strs_to_astexprs(std::vector<std::string>{}).empty());
@@ -83,7 +90,8 @@ TEST(Snippets, SyntaxErrorsOfTextsAreCountedInTheirLines) {
 
 TEST(Snippets, StatementsAndClausesTakeTheFirstOrNameTheSnippet) {
   EXPECT_EQ(str_to_astthrough("i : a.i -> b.i\nj : b.j -> a.j"), str_to_astthrough(u"i : a.i -> b.i"));
-  EXPECT_EQ(str_to_astconnection("connect(a, b)\nconnect(c, d)"), str_to_astconnection(u"connect(a, b)", plain_builder()));
+  EXPECT_EQ(str_to_astconnection("connect(a, b)\nconnect(c, d)"),
+            str_to_astconnection(u"connect(a, b)", plain_builder()));
   EXPECT_EQ(str_to_whenclause("when a > 1\n  x = 1\nend\nwhen b\nend"),
             str_to_whenclause(u"when a > 1\n  x = 1\nend", plain_builder()));
 
@@ -190,7 +198,9 @@ TEST(Snippets, AsciiOverloadsRefuseOtherBytes) {
       [&] { str_to_astexpr(bad, plain_builder()); },
       [&] { str_to_astexpr(bad); },
       [&] { str_to_astexpr_with_dummy_filename(bad); },
-      [&] { strs_to_astexprs(std::vector<std::string>{"a )", bad, "\xFF"}); },
+      [&] {
+        strs_to_astexprs(std::vector<std::string>{"a )", bad, "\xFF"});
+      },
       [&] { str_to_astexprs(bad); },
       [&] { str_to_astthrough(bad); },
       [&] { str_to_astconnection(bad); },
