@@ -66,6 +66,20 @@ VELTRIX_AST_DIAGNOSTIC(InvalidAssertErrorID, std::u16string, std::u16string);
 VELTRIX_AST_DIAGNOSTIC(InvalidNamedArg, std::u16string, std::u16string);
 VELTRIX_AST_DIAGNOSTIC(InvalidUnitLiteral, std::u16string, std::u16string);
 
+// The snippet parsers' diagnostics: no location, the snippet text.
+VELTRIX_AST_DIAGNOSTIC(InvalidExpressionSyntax, std::u16string);
+VELTRIX_AST_DIAGNOSTIC(AssertionNotExpression, std::u16string);
+VELTRIX_AST_DIAGNOSTIC(InvalidThroughSyntax, std::u16string);
+VELTRIX_AST_DIAGNOSTIC(InvalidConnectionSyntax, std::u16string);
+VELTRIX_AST_DIAGNOSTIC(InvalidAnnotationSyntax, std::u16string);
+
+// The reference parsers raise the reference diagnostics under the builder's
+// IDs, without location, with the reference text (narrow) as the argument.
+namespace unlocated {
+VELTRIX_AST_DIAGNOSTIC(InvalidObjectRefSyntax, std::string);
+VELTRIX_AST_DIAGNOSTIC(InvalidValueRefSyntax, std::string);
+}  // namespace unlocated
+
 #undef VELTRIX_AST_DIAGNOSTIC
 
 }  // namespace quadrel::veltrix::compiler::core::ast
@@ -82,10 +96,10 @@ qdf::LocationException make_ast_exception(qdf::Location const& location, Texts&&
 }
 
 // The diagnostic `Diag` without a location, made but not thrown: `texts` are
-// all its arguments.
+// all its arguments, of the types Diag declares (UTF-16 or narrow text).
 template <class Diag, class... Texts>
 qdf::MessageException make_unlocated_ast_exception(Texts&&... texts) {
-  return qdf::MessageException(qdf::Message(Diag(std::u16string(std::forward<Texts>(texts))...)));
+  return qdf::MessageException(qdf::Message(Diag(std::forward<Texts>(texts)...)));
 }
 
 }  // namespace veltrix::compiler::core

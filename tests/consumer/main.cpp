@@ -54,6 +54,8 @@
 #include <veltrix/compiler/core/parser/ast/ValueRefConversions.hpp>
 #include <veltrix/compiler/core/parser/ast/VlxFilePrinter.hpp>
 #include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
+#include <veltrix/compiler/core/parser/ast/build/ReferenceSnippets.hpp>
+#include <veltrix/compiler/core/parser/ast/build/Snippets.hpp>
 #include <veltrix/compiler/core/parser/parse/Kind.hpp>
 #include <veltrix/compiler/core/parser/parse/Lexer.hpp>
 #include <veltrix/compiler/core/parser/parse/MarkupListener.hpp>
@@ -729,6 +731,13 @@ void dispatch_setting() {
   check(during && global.value() == 0 && own.value() == 0, "the file-dispatch setting");
 }
 
+void snippets() {
+  check(str_to_astexpr("a + 1") == str_to_astexprs(u"a + 1").at(0) &&
+            str_to_valueref("a(1).b", "c").id() == ident("b") && str_to_objectref("a(2)").ref().size() == 1,
+        "the snippet parsers");
+  expect_thrown<qdf::MessageException>([] { str_to_astthrough(""); }, "an empty branches snippet");
+}
+
 }  // namespace
 
 int main() {
@@ -742,6 +751,7 @@ int main() {
   analyses();
   setup();
   dispatch_setting();
+  snippets();
   std::puts(failures == 0 ? "consumer: ok" : "consumer: wrong answers");
   return failures == 0 ? 0 : 1;
 }
