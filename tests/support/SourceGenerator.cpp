@@ -637,7 +637,7 @@ class Generator {
   std::string statements(int depth, int nesting) {
     std::string s;
     for (std::size_t i = 1 + random_.below(3); i > 0; --i) {
-      switch (random_.below(nesting > 1 ? 5 : 9)) {
+      switch (random_.below(nesting > 1 ? 5 : 13)) {
         case 0:
           s += line(depth, name() + " = " + expr(0) + ";");
           break;
@@ -661,10 +661,29 @@ class Generator {
           s += line(depth, "end");
           break;
         case 6:
-          s += line(depth, "for " + name() + " = 1:" + number()) + statements(depth + 1, nesting + 1) + line(depth, "end");
+          s += line(depth, "for " + name() + " = 1:" + number()) + statements(depth + 1, nesting + 1) +
+               line(depth + 1, random_.chance(50) ? "break;" : "continue;") + line(depth, "end");
           break;
         case 7:
           s += line(depth, "while " + expr(1)) + statements(depth + 1, nesting + 1) + line(depth, "end");
+          if (random_.chance(30)) s += line(depth, "return;");
+          break;
+        case 8:
+          s += line(depth, "switch " + name()) + line(depth + 1, "case " + number()) +
+               statements(depth + 2, nesting + 1) + line(depth + 1, "case {1, 'a'}") +
+               statements(depth + 2, nesting + 1);
+          if (random_.chance(50)) s += line(depth + 1, "otherwise") + statements(depth + 2, nesting + 1);
+          s += line(depth, "end");
+          break;
+        case 9:
+          s += line(depth, name() + " = " + (random_.chance(50) ? "@(" + name() + ") " + expr(1) : "@sin") + ";");
+          break;
+        case 10:
+          s += line(depth, name() + " = {" + expr(1) + ", " + expr(1) + "};") +
+               line(depth, name() + "{" + number() + "} = " + name() + "{end};");
+          break;
+        case 11:
+          s += line(depth, name() + ".(" + name() + ") = " + expr(0) + ";");
           break;
         default:
           s += line(depth, std::string(random_.pick(comments)));
@@ -811,7 +830,9 @@ std::u16string piece_file(GeneratedPiece const& piece) {
   std::string text;
   switch (piece.kind) {
     case GeneratedPiece::Kind::expression:
-      text = "component P\nequations\nx == (" + piece.text + ");\nend\nend\n";
+      // No brackets: the scanner would read a let-expression's separators
+      // inside them as theirs.
+      text = "component P\nequations\nx == " + piece.text + ";\nend\nend\n";
       break;
     case GeneratedPiece::Kind::item:
       text = "component P\nequations\n" + piece.text + "\nend\nend\n";

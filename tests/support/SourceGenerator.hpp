@@ -34,7 +34,7 @@ inline constexpr std::size_t default_corpus_count = 1000;
 GeneratedFile generated_file(std::uint64_t seed, std::size_t index);
 
 // A component file named P.vlx that holds `piece` alone: an expression as
-// the right side of an equation, an item in an equations section, a block
+// the right side of an equation (x == piece), an item in an equations section, a block
 // in the component's body.
 std::u16string piece_file(GeneratedPiece const& piece);
 

@@ -74,6 +74,20 @@ TEST(FileRoundTrip, EverySampleModelReadsBackAsItself) {
   EXPECT_GE(samples, 3u);
 }
 
+// Forms whose printed text once did not read back: chains of powers, signed
+// exponents and derivatives, a quote after a keyword used as a name, and
+// let-expressions under powers, which brackets would break.
+TEST(FileRoundTrip, FormsOnceMisprintedReadBack) {
+  for (char const* item : {"x == a ^ b ^ c ^ d;", "x == a ^ -b ^ -c ^ -d;", "x == a ^ -(b ^ c);",
+                           "x == (a.der.der.der)' + der(der(y + 1));", "x == (mode)' + (entry).' + initial.x;",
+                           "x == let a = 1; in a; end ^ 2;", "x == 2 ^ -let a = 1; in a; end;",
+                           "x == let a = 1; in a; end ^ -(+b) ^ c;", "x == let a = 1; in a; end ^ (1.)';",
+                           "x == y .\\ let a = 1; in a; end ^ -b ^ c;"}) {
+    std::string const text = std::string("component M\n  equations\n    ") + item + "\n  end\nend\n";
+    EXPECT_EQ(failure_of(u"M.vlx", tk::utf::utf8_to_utf16(text)), "") << item;
+  }
+}
+
 // The generated corpus: 1,000 files of the default seed unless the options
 // ask for others. A failure names the seed and the file, and the smallest
 // piece of it that fails alone.
