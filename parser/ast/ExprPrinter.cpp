@@ -36,6 +36,13 @@ bool is_sign(Expr const& e) {
   return is_operator(e, {OpExprType::NOT, OpExprType::UNARY_PLUS, OpExprType::UNARY_MINUS});
 }
 
+// Signs over a let-expression, - ~let ... end.
+bool is_signed_let(Expr const& e) {
+  Expr const* operand = &e;
+  while (is_sign(*operand)) operand = &operand->get<OpExpr>().operandAt(0);
+  return operand != &e && operand->id() == Expr::index_of<LetExpr>;
+}
+
 // A sign over a power, -(b ^ c), as the exponent of a power.
 bool is_signed_power(Expr const& e) { return is_sign(e) && is_power(e.get<OpExpr>().operandAt(0)); }
 
@@ -560,12 +567,11 @@ class OperatorPrinter {
         Piece exponent = operand(op, 1, Side::RIGHT);
         if (form == PowerForm::once && is_signed_power(op.operandAt(1)))
           exponent = bare(op.operandAt(1), PowerForm::once);
+        // a ^ -let ... end: the let cannot have a bracket, nor the sign
+        // around it. Where one more power follows, the parser moves it out
+        // of the exponent, as for a signed power.
+        if (form != PowerForm::many && is_signed_let(op.operandAt(1))) exponent.enclosed = false;
         bool const bareLet = holds_bare_let(op);
-        // a ^ -let ... end, where no power follows: the sign needs no
-        // bracket, the let cannot have one.
-        if (bareLet && form == PowerForm::enclosed && is_sign(op.operandAt(1)) &&
-            !is_power(op.operandAt(1).get<OpExpr>().operandAt(0)))
-          exponent.enclosed = false;
         if (bareLet && beforePostfix && (is_sign(op.operandAt(1)) || joins_postfix(op.operandAt(1))))
           exponent.enclosed = true;
         if (form != PowerForm::enclosed || bareLet) return write({base, text(symbol, true), exponent});

@@ -82,7 +82,8 @@ TEST(FileRoundTrip, FormsOnceMisprintedReadBack) {
                            "x == (a.der.der.der)' + der(der(y + 1));", "x == (mode)' + (entry).' + initial.x;",
                            "x == let a = 1; in a; end ^ 2;", "x == 2 ^ -let a = 1; in a; end;",
                            "x == let a = 1; in a; end ^ -(+b) ^ c;", "x == let a = 1; in a; end ^ (1.)';",
-                           "x == y .\\ let a = 1; in a; end ^ -b ^ c;"}) {
+                           "x == y .\\ let a = 1; in a; end ^ -b ^ c;", "x == q ^ 2 ^ -let a = 1; in a; end ^ 3;",
+                           "x == q ^ - ~let a = 1; in a; end;"}) {
     std::string const text = std::string("component M\n  equations\n    ") + item + "\n  end\nend\n";
     EXPECT_EQ(failure_of(u"M.vlx", tk::utf::utf8_to_utf16(text)), "") << item;
   }
