@@ -36,23 +36,13 @@ bool is_sign(Expr const& e) {
   return is_operator(e, {OpExprType::NOT, OpExprType::UNARY_PLUS, OpExprType::UNARY_MINUS});
 }
 
-// Signs over a let-expression, - ~let ... end.
-bool is_signed_let(Expr const& e) {
-  Expr const* operand = &e;
-  while (is_sign(*operand)) operand = &operand->get<OpExpr>().operandAt(0);
-  return operand != &e && operand->id() == Expr::index_of<LetExpr>;
-}
-
-// A sign over a power, -(b ^ c), as the exponent of a power.
-bool is_signed_power(Expr const& e) { return is_sign(e) && is_power(e.get<OpExpr>().operandAt(0)); }
-
-// Whether a let-expression stands among the operands of the power `op`
-// that print without brackets of their own: those of powers, signs and
-// transposes below it. The scanner reads a let-expression's separators
+// Whether a let-expression stands among the operands of `op` that print
+// without brackets of their own: those of powers, signs and transposes
+// below it. The scanner reads a let-expression's separators
 // inside brackets as those of the brackets, so such a power, which the
 // text could only have written bare, prints bare.
-bool holds_bare_let(OpExpr const& power) {
-  std::vector<OpExpr const*> pending{&power};
+bool holds_bare_let(OpExpr const& top) {
+  std::vector<OpExpr const*> pending{&top};
   while (!pending.empty()) {
     OpExpr const& op = *pending.back();
     pending.pop_back();
@@ -67,6 +57,19 @@ bool holds_bare_let(OpExpr const& power) {
   }
   return false;
 }
+
+// Signs over a let-expression, - ~let ... end, or over anything but a
+// power that holds one bare, ~b' .^ let ... end'.
+bool is_signed_let(Expr const& e) {
+  Expr const* operand = &e;
+  while (is_sign(*operand)) operand = &operand->get<OpExpr>().operandAt(0);
+  if (operand == &e) return false;
+  if (operand->id() == Expr::index_of<LetExpr>) return true;
+  return operand->id() == Expr::index_of<OpExpr> && !is_power(*operand) && holds_bare_let(operand->get<OpExpr>());
+}
+
+// A sign over a power, -(b ^ c), as the exponent of a power.
+bool is_signed_power(Expr const& e) { return is_sign(e) && is_power(e.get<OpExpr>().operandAt(0)); }
 
 // The variable under a derivative of a derivative (of any number more) of
 // it; null for a single derivative or one of anything else.
@@ -571,7 +574,9 @@ class OperatorPrinter {
         // around it. Where one more power follows, the parser moves it out
         // of the exponent, as for a signed power.
         if (form != PowerForm::many && is_signed_let(op.operandAt(1))) exponent.enclosed = false;
-        bool const bareLet = holds_bare_let(op);
+        // Only a power on its own is looked through, once: a chain's links
+        // below it print bare anyway.
+        bool const bareLet = form == PowerForm::enclosed && holds_bare_let(op);
         if (bareLet && beforePostfix && (is_sign(op.operandAt(1)) || joins_postfix(op.operandAt(1))))
           exponent.enclosed = true;
         if (form != PowerForm::enclosed || bareLet) return write({base, text(symbol, true), exponent});

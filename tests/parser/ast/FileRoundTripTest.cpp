@@ -83,7 +83,7 @@ TEST(FileRoundTrip, FormsOnceMisprintedReadBack) {
                            "x == let a = 1; in a; end ^ 2;", "x == 2 ^ -let a = 1; in a; end;",
                            "x == let a = 1; in a; end ^ -(+b) ^ c;", "x == let a = 1; in a; end ^ (1.)';",
                            "x == y .\\ let a = 1; in a; end ^ -b ^ c;", "x == q ^ 2 ^ -let a = 1; in a; end ^ 3;",
-                           "x == q ^ - ~let a = 1; in a; end;"}) {
+                           "x == q ^ - ~let a = 1; in a; end;", "x == a .^ ~(b) .^ let y = 1; in y; end .^ (c)';"}) {
     std::string const text = std::string("component M\n  equations\n    ") + item + "\n  end\nend\n";
     EXPECT_EQ(failure_of(u"M.vlx", tk::utf::utf8_to_utf16(text)), "") << item;
   }
