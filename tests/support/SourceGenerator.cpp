@@ -307,18 +307,23 @@ class Generator {
 
   // A primary with postfix or prefix operators, or an exponent with a sign.
   std::string operand(int depth) {
-    std::string p = primary(depth);
     switch (random_.below(10)) {
       case 0:
-        return std::string(random_.pick(prefixes)) + p;
+        return std::string(random_.pick(prefixes)) + primary(depth);
       case 1:
         return "(" + primary(depth + 1) + ")" + (random_.chance(50) ? "'" : ".'");
-      case 2:
-        return p + (random_.chance(50) ? " ^ " : " .^ ") + std::string(random_.pick(prefixes)) + primary(depth + 1);
-      case 3:
-        return p + " ^ -" + primary(depth + 1) + " ^ " + primary(depth + 1);
+      case 2: {
+        std::string const base = primary(depth);
+        std::string const sign(random_.chance(50) ? " ^ " : " .^ ");
+        return base + sign + std::string(random_.pick(prefixes)) + primary(depth + 1);
+      }
+      case 3: {
+        std::string const base = primary(depth);
+        std::string const exponent = primary(depth + 1);
+        return base + " ^ -" + exponent + " ^ " + primary(depth + 1);
+      }
       default:
-        return p;
+        return primary(depth);
     }
   }
 
