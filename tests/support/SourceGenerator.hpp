@@ -28,6 +28,13 @@ struct GeneratedFile {
 
 inline constexpr std::uint64_t default_corpus_seed = 20261229;
 inline constexpr std::size_t default_corpus_count = 1000;
+// The files of the default seed the suite takes: all of the default corpus,
+// a tenth under the sanitizers, which run the suite many times slower.
+#ifdef VELTRIX_SANITIZED_TESTS
+inline constexpr std::size_t suite_corpus_count = default_corpus_count / 10;
+#else
+inline constexpr std::size_t suite_corpus_count = default_corpus_count;
+#endif
 
 // The file `index` of the corpus of `seed`; each file depends on the two
 // alone, so one file can be made again without those before it.

@@ -35,27 +35,76 @@ using test_support::GeneratedPiece;
 // take outputs) and of files of statements, which the builder does not
 // take. The other codes of the statement language occur in setup
 // functions, whose printed text must read back too.
-constexpr std::array<std::string_view, 19> nodes_not_built{
-    "Id_or_keyword_1", "EqnExprs",      "Equation",       "VLXFunctionEqnItem", "VLXFunctionEqnExpr",
-    "VLXFunctionSections", "OpenFcnDef", "TryStmt",       "NoCatch",            "Catch",
-    "CatchE",          "Global",        "Persistent",     "IdSeq",              "CommandDual",
-    "DualParameters",  "Functions",     "FcnOneOutput",   "FcnManyOutputs"};
+constexpr std::array<std::string_view, 19> nodes_not_built{"Id_or_keyword_1",
+                                                           "EqnExprs",
+                                                           "Equation",
+                                                           "VLXFunctionEqnItem",
+                                                           "VLXFunctionEqnExpr",
+                                                           "VLXFunctionSections",
+                                                           "OpenFcnDef",
+                                                           "TryStmt",
+                                                           "NoCatch",
+                                                           "Catch",
+                                                           "CatchE",
+                                                           "Global",
+                                                           "Persistent",
+                                                           "IdSeq",
+                                                           "CommandDual",
+                                                           "DualParameters",
+                                                           "Functions",
+                                                           "FcnOneOutput",
+                                                           "FcnManyOutputs"};
 
 // Token codes that reach no tree of a file the builder takes: markers of
 // the scanner and the driver, comments and continuations (which go to the
 // listener), tokens of refused text, keywords the grammar's actions leave
 // out of the tree, the deprecated throughs and equation, and the words of
 // the statements setup functions may not hold.
-constexpr std::array<std::string_view, 45> tokens_not_built{
-    "FILE_LINE_COLUMN", "EOI",           "SOI",           "STMTDO",        "EXPDO",
-    "ARRDO",            "OLDFUN",        "INVISIBLECOMMA", "WHITE",        "COMMENT",
-    "BLOCK_COMMENT",    "CODEPAD_COMMENT", "MARKUP_COMMENT", "NBOK_COMMENT", "DOTDOTDOT",
-    "BAD_NUMBER",       "UNTERM",        "UNTERM_STRING_LITERAL", "INCOMPLETE_COMMENT", "BAD_CHAR",
-    "BAD_DOTDOTDOT",    "INTERNAL_ERROR", "DEEP_PAREN",   "EOLERR",        "SEMERR",
-    "NEGERR",           "DEEP_NEST",     "DEEP_STMT",     "DEEP_COM",      "CNE",
-    "QUEST",            "WHEN",          "ELSEWHEN",      "IN",            "ENTRY",
-    "EEND",             "THROUGHS",      "EQUATION",      "BANG",          "CATCH",
-    "TRY",              "GLOBAL",        "PERSISTENT",    "NESTED",        "DUAL"};
+constexpr std::array<std::string_view, 45> tokens_not_built{"FILE_LINE_COLUMN",
+                                                            "EOI",
+                                                            "SOI",
+                                                            "STMTDO",
+                                                            "EXPDO",
+                                                            "ARRDO",
+                                                            "OLDFUN",
+                                                            "INVISIBLECOMMA",
+                                                            "WHITE",
+                                                            "COMMENT",
+                                                            "BLOCK_COMMENT",
+                                                            "CODEPAD_COMMENT",
+                                                            "MARKUP_COMMENT",
+                                                            "NBOK_COMMENT",
+                                                            "DOTDOTDOT",
+                                                            "BAD_NUMBER",
+                                                            "UNTERM",
+                                                            "UNTERM_STRING_LITERAL",
+                                                            "INCOMPLETE_COMMENT",
+                                                            "BAD_CHAR",
+                                                            "BAD_DOTDOTDOT",
+                                                            "INTERNAL_ERROR",
+                                                            "DEEP_PAREN",
+                                                            "EOLERR",
+                                                            "SEMERR",
+                                                            "NEGERR",
+                                                            "DEEP_NEST",
+                                                            "DEEP_STMT",
+                                                            "DEEP_COM",
+                                                            "CNE",
+                                                            "QUEST",
+                                                            "WHEN",
+                                                            "ELSEWHEN",
+                                                            "IN",
+                                                            "ENTRY",
+                                                            "EEND",
+                                                            "THROUGHS",
+                                                            "EQUATION",
+                                                            "BANG",
+                                                            "CATCH",
+                                                            "TRY",
+                                                            "GLOBAL",
+                                                            "PERSISTENT",
+                                                            "NESTED",
+                                                            "DUAL"};
 
 // Reserved names of the pseudo-calls and their parts.
 constexpr std::array<std::string_view, 17> reserved_names{
@@ -127,6 +176,11 @@ EqnItem const& first_item(ParsedFile const& file) {
   return boost::get<ModelFile>(file).model().declarativeSections().equationBlocks().at(0).eqnItem(0);
 }
 
+constexpr std::array<std::string_view, 9> assertion_forms_all{
+    "no message", "text", "ID and text", "message(...)", "message text part", "text(member)", "text(value reference)",
+    "Action",     "Warn"};
+constexpr std::size_t assertion_form_count = assertion_forms_all.size();
+
 // The form of an assert item's message and action, by name.
 std::set<std::string> assertion_forms(EqnAssertion const& assertion) {
   std::set<std::string> forms;
@@ -148,35 +202,33 @@ std::set<std::string> assertion_forms(EqnAssertion const& assertion) {
                        : "ID and text");
       break;
   }
-  if (assertion.action()) forms.insert(assertion.action()->id() == Expr::index_of<ConcreteValueExpr>
-                                           ? "Warn"
-                                           : "Action");
+  if (assertion.action())
+    forms.insert(assertion.action()->id() == Expr::index_of<ConcreteValueExpr> ? "Warn" : "Action");
   return forms;
 }
 
-Seen const& default_corpus() {
-  static Seen const seen = [] {
-    Seen s;
-    for (std::size_t index = 0; index < test_support::default_corpus_count; ++index) {
-      GeneratedFile const file = test_support::generated_file(test_support::default_corpus_seed, index);
-      s.add(parse(file.name, file.text));
-      // The items hold every expression of the equations; their pieces
-      // would take far longer.
-      for (GeneratedPiece const& piece : file.pieces) {
-        if (piece.kind != GeneratedPiece::Kind::item) continue;
-        ParsedFile const built = test_support::build_file(u"P.vlx", test_support::piece_file(piece));
-        EqnItem const& item = first_item(built);
-        if (item.id() == EqnItem::index_of<Expr>) {
-          KindRecorder(s.kinds).process(item.get<Expr>());
-        } else {
-          std::set<std::string> const forms = assertion_forms(item.get<EqnAssertion>());
-          s.assertions.insert(forms.begin(), forms.end());
-        }
+// The corpus of the suite: its parse trees, and the items of its files
+// built one by one until every expression kind and assertion form has
+// occurred (building them all would take far longer).
+Seen suite_corpus() {
+  Seen s;
+  for (std::size_t index = 0; index < test_support::suite_corpus_count; ++index) {
+    GeneratedFile const file = test_support::generated_file(test_support::default_corpus_seed, index);
+    s.add(parse(file.name, file.text));
+    for (GeneratedPiece const& piece : file.pieces) {
+      if (piece.kind != GeneratedPiece::Kind::item) continue;
+      if (s.kinds.size() == Expr::alternative_count && s.assertions.size() == assertion_form_count) break;
+      ParsedFile const built = test_support::build_file(u"P.vlx", test_support::piece_file(piece));
+      EqnItem const& item = first_item(built);
+      if (item.id() == EqnItem::index_of<Expr>) {
+        KindRecorder(s.kinds).process(item.get<Expr>());
+      } else {
+        std::set<std::string> const forms = assertion_forms(item.get<EqnAssertion>());
+        s.assertions.insert(forms.begin(), forms.end());
       }
     }
-    return s;
-  }();
-  return seen;
+  }
+  return s;
 }
 
 // The names of `all` that are neither in `seen` nor in `exempt`.
@@ -195,37 +247,31 @@ std::string joined(std::vector<std::string> const& names) {
   return text;
 }
 
-TEST(SourceGeneratorCoverage, EveryNodeCodeTheBuilderReadsOccurs) {
-  std::vector<std::string> all;
+// One test, so that the corpus is read once; each check names what is
+// missing.
+TEST(SourceGeneratorCoverage, EveryConstructTheBuilderReadsOccurs) {
+  Seen const seen = suite_corpus();
+
+  std::vector<std::string> nodes;
   for (int code = 0; NonTerminal::name(static_cast<NonTerminal::Value>(code)) != nullptr; ++code)
-    all.push_back(NonTerminal::name(static_cast<NonTerminal::Value>(code)));
-  EXPECT_EQ(joined(missing(all, default_corpus().nodes, nodes_not_built)), "");
-}
+    nodes.push_back(NonTerminal::name(static_cast<NonTerminal::Value>(code)));
+  EXPECT_EQ(joined(missing(nodes, seen.nodes, nodes_not_built)), "") << "node codes";
 
-TEST(SourceGeneratorCoverage, EveryTokenCodeTheBuilderReadsOccurs) {
-  std::vector<std::string> all;
+  std::vector<std::string> tokens;
   for (int code = TokenId::FILE_LINE_COLUMN; code <= TokenId::VALUE; ++code)
-    all.push_back(tk::i18n::to_string(TokenId::toString(static_cast<TokenId::Value>(code))));
-  EXPECT_EQ(joined(missing(all, default_corpus().tokens, tokens_not_built)), "");
-}
+    tokens.push_back(tk::i18n::to_string(TokenId::toString(static_cast<TokenId::Value>(code))));
+  EXPECT_EQ(joined(missing(tokens, seen.tokens, tokens_not_built)), "") << "token codes";
 
-TEST(SourceGeneratorCoverage, EveryReservedNameOccurs) {
-  std::vector<std::string> const all(reserved_names.begin(), reserved_names.end());
-  EXPECT_EQ(joined(missing(all, default_corpus().names, std::array<std::string_view, 0>{})), "");
-}
+  std::vector<std::string> const names(reserved_names.begin(), reserved_names.end());
+  EXPECT_EQ(joined(missing(names, seen.names, std::array<std::string_view, 0>{})), "") << "reserved names";
 
-TEST(SourceGeneratorCoverage, EveryExpressionKindOccurs) {
-  std::vector<std::string> absent;
+  std::vector<std::string> kinds;
   for (std::size_t kind = 0; kind < Expr::alternative_count; ++kind)
-    if (!default_corpus().kinds.contains(kind)) absent.push_back(std::to_string(kind));
-  EXPECT_EQ(joined(absent), "") << "expression kinds by index";
-}
+    if (!seen.kinds.contains(kind)) kinds.push_back(std::to_string(kind));
+  EXPECT_EQ(joined(kinds), "") << "expression kinds by index";
 
-TEST(SourceGeneratorCoverage, EveryAssertionFormOccurs) {
-  std::vector<std::string> const all{"no message",   "text",          "ID and text",           "message(...)",
-                                     "message text part", "text(member)", "text(value reference)", "Action",
-                                     "Warn"};
-  EXPECT_EQ(joined(missing(all, default_corpus().assertions, std::array<std::string_view, 0>{})), "");
+  std::vector<std::string> const forms(assertion_forms_all.begin(), assertion_forms_all.end());
+  EXPECT_EQ(joined(missing(forms, seen.assertions, std::array<std::string_view, 0>{})), "") << "assertion forms";
 }
 
 }  // namespace

@@ -89,13 +89,13 @@ TEST(FileRoundTrip, FormsOnceMisprintedReadBack) {
   }
 }
 
-// The generated corpus: 1,000 files of the default seed unless the options
-// ask for others. A failure names the seed and the file, and the smallest
+// The generated corpus: 1,000 files of the default seed (100 under the
+// sanitizers) unless the options ask for others. A failure names the seed and the file, and the smallest
 // piece of it that fails alone.
 TEST(FileRoundTrip, EveryGeneratedFileBuildsAndReadsBackAsItself) {
   std::uint64_t const seed = option("VELTRIX_ROUNDTRIP_SEED", test_support::default_corpus_seed);
   std::uint64_t const first = option("VELTRIX_ROUNDTRIP_FIRST", 0);
-  std::uint64_t const count = option("VELTRIX_ROUNDTRIP_COUNT", test_support::default_corpus_count);
+  std::uint64_t const count = option("VELTRIX_ROUNDTRIP_COUNT", test_support::suite_corpus_count);
   std::size_t failures = 0;
   for (std::uint64_t index = first; index < first + count && failures < 3; ++index) {
     GeneratedFile const file = test_support::generated_file(seed, index);
