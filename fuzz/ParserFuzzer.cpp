@@ -7,7 +7,8 @@
 // boost::bad_lexical_cast or a std::out_of_range; anything else is a
 // finding. Every tree the parser
 // gives goes through every walk of the parse tree, whose answers must agree
-// with each other.
+// with each other. Every file that builds with a value converter must print
+// as text that builds again into the same file (RoundTripCheck.hpp).
 #include <boost/lexical_cast.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,7 @@
 #include <veltrix/compiler/core/parser/parse/Token.hpp>
 #include <veltrix/compiler/core/parser/parse/TokenId.hpp>
 
+#include "RoundTripCheck.hpp"
 #include "support/ParseTreeForms.hpp"
 
 namespace {
@@ -149,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     require(tree.isNonTerminalType(NonTerminal::FileGoal));
     walkEveryWay(tree, parseAgain(data, size));
     buildAllowingItsFailures(tree);
+    fuzz::checkRoundTrip(tree, fileName());
   } catch (qdf::MessageException const& failure) {
     // The diagnostic must be complete enough to be told.
     (void)failure.message().id();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <qdf/Text.hpp>
 #include <set>
@@ -10,6 +11,7 @@
 #include <veltrix/compiler/core/parser/ast/detail/OperatorRow.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/Printing.hpp>
 #include <veltrix/compiler/core/parser/ast/detail/TextAppend.hpp>
+#include <veltrix/compiler/core/parser/parse/Kind.hpp>
 
 namespace veltrix::compiler::core {
 
@@ -24,11 +26,77 @@ bool same_level_is_enclosed(std::uint64_t level) {
   return level == level_of(OpExprType::LT) || level == level_of(OpExprType::COLON);
 }
 
+bool is_operator(Expr const& e, std::initializer_list<OpExprType> types) {
+  return e.id() == Expr::index_of<OpExpr> && std::ranges::find(types, e.get<OpExpr>().opType()) != types.end();
+}
+
+bool is_power(Expr const& e) { return is_operator(e, {OpExprType::POWER, OpExprType::DOT_POWER}); }
+
+bool is_sign(Expr const& e) {
+  return is_operator(e, {OpExprType::NOT, OpExprType::UNARY_PLUS, OpExprType::UNARY_MINUS});
+}
+
+// Whether a let-expression stands among the operands of `op` that print
+// without brackets of their own: those of powers, signs and transposes
+// below it. The scanner reads a let-expression's separators
+// inside brackets as those of the brackets, so such a power, which the
+// text could only have written bare, prints bare.
+bool holds_bare_let(OpExpr const& top) {
+  std::vector<OpExpr const*> pending{&top};
+  while (!pending.empty()) {
+    OpExpr const& op = *pending.back();
+    pending.pop_back();
+    for (unsigned long i = 0; i < op.numOfOperands(); ++i) {
+      Expr const& e = op.operandAt(i);
+      if (e.id() == Expr::index_of<LetExpr>) return true;
+      if (e.id() != Expr::index_of<OpExpr>) continue;
+      OpExpr const& below = e.get<OpExpr>();
+      if (below.opType() != OpExprType::DER && below.precedence() <= level_of(OpExprType::UNARY_MINUS))
+        pending.push_back(&below);
+    }
+  }
+  return false;
+}
+
+// Signs over a let-expression, - ~let ... end, or over anything but a
+// power that holds one bare, ~b' .^ let ... end'.
+bool is_signed_let(Expr const& e) {
+  Expr const* operand = &e;
+  while (is_sign(*operand)) operand = &operand->get<OpExpr>().operandAt(0);
+  if (operand == &e) return false;
+  if (operand->id() == Expr::index_of<LetExpr>) return true;
+  return operand->id() == Expr::index_of<OpExpr> && !is_power(*operand) && holds_bare_let(operand->get<OpExpr>());
+}
+
+// A sign over a power, -(b ^ c), as the exponent of a power.
+bool is_signed_power(Expr const& e) { return is_sign(e) && is_power(e.get<OpExpr>().operandAt(0)); }
+
+// The variable under a derivative of a derivative (of any number more) of
+// it; null for a single derivative or one of anything else.
+Expr const* derived_variable(OpExpr const& der) {
+  Expr const* e = &der.operandAt(0);
+  if (!is_operator(*e, {OpExprType::DER})) return nullptr;
+  while (is_operator(*e, {OpExprType::DER})) e = &e->get<OpExpr>().operandAt(0);
+  return e->id() == Expr::index_of<Variable> ? e : nullptr;
+}
+
+// Whether the text of `e` ends in a reserved word: a variable named by one
+// of the keywords the grammar takes as names (mode, initial, entry), or
+// derivatives written with ".der".
+bool ends_in_reserved_word(Expr const& e) {
+  if (e.id() == Expr::index_of<OpExpr>) return derived_variable(e.get<OpExpr>()) != nullptr;
+  if (e.id() != Expr::index_of<Variable> || e.get<Variable>().tail()) return false;
+  std::string_view const name = e.get<Variable>().id().id().view();
+  std::u16string const wide(name.begin(), name.end());
+  return reserved_word(wide.data(), wide.size()) != no_kind;
+}
+
 // A postfix operator written right after these would be read as part of
 // them: 'a'' is an unterminated text, 1.' is 1 with the other transpose, and
-// after the keyword time a quote opens a text.
+// after the keyword time or any other reserved word a quote opens a text.
 bool joins_postfix(Expr const& operand) {
   if (operand.id() == Expr::index_of<CharacterVectorLiteral> || operand.id() == Expr::index_of<Time>) return true;
+  if (ends_in_reserved_word(operand)) return true;
   if (operand.id() != Expr::index_of<NumberLiteral>) return false;
   std::string_view const text = operand.get<NumberLiteral>().value().view();
   return !text.empty() && text.back() == '.';
@@ -405,21 +473,39 @@ class OperatorPrinter {
         }
       }
       if (e.id() == Expr::index_of<OpExpr>)
-        push(e.get<OpExpr>());
+        push(e.get<OpExpr>(), piece.form, piece.beforePostfix);
       else
         e.visit(Printer(out_, values_, values_));
     }
   }
 
  private:
+  // How a power prints. On its own it is enclosed. Inside a chain of
+  // powers it is not, as the parser groups a ^ b ^ c from the left: as the
+  // left operand of a power that is followed by one more power at most
+  // (`once`), or by any number (`many`). The parser also moves a power out
+  // of a signed exponent, a ^ -b ^ c arriving as (a ^ -b) ^ c, so a power
+  // followed by one more power may write a signed exponent over a power,
+  // a ^ -(b ^ c), bare as a ^ -b ^ c: the power after it moves that power
+  // back in. Chains of powers and of signed exponents thus print without a
+  // bracket per link.
+  enum class PowerForm { enclosed, once, many };
+
   // A text, or else an operand, enclosed in parentheses or not.
   struct Piece {
     char16_t const* text;
     bool spaced;
     Expr const* operand;
     bool enclosed;
+    PowerForm form = PowerForm::enclosed;
+    // A postfix operator follows: a power printed bare must not end in an
+    // operand that joins it.
+    bool beforePostfix = false;
   };
   static Piece text(char16_t const* text, bool spaced = false) { return {text, spaced, nullptr, false}; }
+  static Piece bare(Expr const& operand, PowerForm form = PowerForm::enclosed) {
+    return {nullptr, false, &operand, false, form};
+  }
 
   // Operators of one level are written left-associatively: a right operand
   // of the same level is enclosed, a left one only where the level does not
@@ -444,23 +530,30 @@ class OperatorPrinter {
     return first;
   }
 
-  // The pieces of `op`, pushed last first.
-  void push(OpExpr const& op) {
+  // The pieces of `op`, printed in `form` if it is a power or the sign of a
+  // power's exponent, and before a postfix operator or not, pushed last
+  // first.
+  void push(OpExpr const& op, PowerForm form = PowerForm::enclosed, bool beforePostfix = false) {
     char16_t const* const symbol = op_expr_type_strings[detail::checked_operator_row(op.opType())];
     auto const write = [&](std::initializer_list<Piece> pieces) {
       pieces_.insert(pieces_.end(), std::rbegin(pieces), std::rend(pieces));
     };
     switch (op.opType()) {
       case OpExprType::DER:
-        return write({text(symbol), text(u"("), {nullptr, false, &op.operandAt(0), false}, text(u")")});
+        if (Expr const* variable = derived_variable(op)) return pushDotDerivatives(op, *variable);
+        return write({text(symbol), text(u"("), bare(op.operandAt(0)), text(u")")});
       case OpExprType::NOT:
       case OpExprType::UNARY_PLUS:
-      case OpExprType::UNARY_MINUS:
-        return write({text(symbol), operand(op, 0, Side::LEFT)});
+      case OpExprType::UNARY_MINUS: {
+        Piece sign = operand(op, 0, Side::LEFT);
+        if (is_power(op.operandAt(0))) sign.form = form;
+        return write({text(symbol), sign});
+      }
       case OpExprType::TRANSPOSE:
       case OpExprType::DOT_TRANSPOSE: {
         Piece first = operand(op, 0, Side::LEFT);
         first.enclosed = first.enclosed || joins_postfix(op.operandAt(0));
+        first.beforePostfix = true;
         return write({first, text(symbol)});
       }
       case OpExprType::COLON:
@@ -469,13 +562,38 @@ class OperatorPrinter {
         return write({rangeStart(op), text(symbol, true), operand(op, 1, Side::RIGHT), text(symbol, true),
                       operand(op, 2, Side::RIGHT)});
       case OpExprType::POWER:
-      case OpExprType::DOT_POWER:
-        // A power is always enclosed, where no precedence asks for it too.
-        return write(
-            {text(u"("), operand(op, 0, Side::LEFT), text(symbol, true), operand(op, 1, Side::RIGHT), text(u")")});
+      case OpExprType::DOT_POWER: {
+        // A power on its own is enclosed, where no precedence asks for it too.
+        Piece base = operand(op, 0, Side::LEFT);
+        if (is_power(op.operandAt(0)))
+          base = bare(op.operandAt(0), form == PowerForm::enclosed ? PowerForm::once : PowerForm::many);
+        Piece exponent = operand(op, 1, Side::RIGHT);
+        if (form == PowerForm::once && is_signed_power(op.operandAt(1)))
+          exponent = bare(op.operandAt(1), PowerForm::once);
+        // a ^ -let ... end: the let cannot have a bracket, nor the sign
+        // around it. Where one more power follows, the parser moves it out
+        // of the exponent, as for a signed power.
+        if (form != PowerForm::many && is_signed_let(op.operandAt(1))) exponent.enclosed = false;
+        // Only a power on its own is looked through, once: a chain's links
+        // below it print bare anyway.
+        bool const bareLet = form == PowerForm::enclosed && holds_bare_let(op);
+        if (bareLet && beforePostfix && (is_sign(op.operandAt(1)) || joins_postfix(op.operandAt(1))))
+          exponent.enclosed = true;
+        if (form != PowerForm::enclosed || bareLet) return write({base, text(symbol, true), exponent});
+        return write({text(u"("), base, text(symbol, true), exponent, text(u")")});
+      }
       default:
         return write({operand(op, 0, Side::LEFT), text(symbol, true), operand(op, 1, Side::RIGHT)});
     }
+  }
+
+  // Two derivatives or more of a variable, der(der(x)), print as x.der.der,
+  // which nests no bracket per derivative; one prints as der(x).
+  void pushDotDerivatives(OpExpr const& op, Expr const& variable) {
+    for (Expr const* e = &op.operandAt(0); e != &variable; e = &e->get<OpExpr>().operandAt(0))
+      pieces_.push_back(text(u".der"));
+    pieces_.push_back(text(u".der"));
+    pieces_.push_back(bare(variable));
   }
 
   // The thread's list of pieces is kept from one print to the next, so

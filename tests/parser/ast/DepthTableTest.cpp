@@ -120,17 +120,7 @@ TEST_P(SyntaxTreeDepthTable, TheLargestAcceptedShapeGoesThroughEveryWalk) {
   expect_every_walk(GetParam().make(test_support::largest_size(GetParam())).text);
 }
 
-// The printing rules put brackets around every power and every
-// derivative's operand, so these shapes print with brackets nested once per
-// link, and the scanner takes 32 at most: their printed text does not read
-// back.
-bool prints_bracket_per_link(DepthShape const& shape) {
-  return std::ranges::any_of(std::array<std::string_view, 3>{"power chain", "der chain", "signed exponents"},
-                             [&shape](std::string_view name) { return name == shape.name; });
-}
-
 TEST_P(SyntaxTreeDepthTable, ThePrintedTextReadsBack) {
-  if (prints_bracket_per_link(GetParam())) GTEST_SKIP() << "prints a bracket per link";
   expect_read_back(GetParam().make(test_support::largest_size(GetParam())).text);
 }
 

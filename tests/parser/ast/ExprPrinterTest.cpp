@@ -72,7 +72,17 @@ TEST(ExprPrinter, PrefixPostfixPowerAndDerivative) {
       {op(T::UNARY_MINUS, op(T::POWER, v("x"), number("2"))), u"-(x ^ 2)"},
       {op(T::POWER, op(T::UNARY_MINUS, v("x")), number("2")), u"((-x) ^ 2)"},
       {op(T::POWER, v("x"), op(T::POWER, v("y"), v("z"))), u"(x ^ ((y ^ z)))"},
-      {op(T::DOT_POWER, op(T::DOT_POWER, v("x"), v("y")), v("z")), u"((x .^ y) .^ z)"},
+      // The parser groups powers from the left, so a chain of them needs one
+      // bracket, not one per link; a^-b^c arrives as (a^-b)^c, so a signed
+      // exponent over a power needs none where a power follows it.
+      {op(T::DOT_POWER, op(T::DOT_POWER, v("x"), v("y")), v("z")), u"(x .^ y .^ z)"},
+      {op(T::POWER, op(T::POWER, op(T::POWER, v("a"), v("b")), v("c")), v("d")), u"(a ^ b ^ c ^ d)"},
+      {op(T::POWER, op(T::POWER, v("a"), op(T::UNARY_MINUS, op(T::POWER, v("b"), op(T::NOT, v("c"))))),
+          op(T::UNARY_PLUS, v("d"))),
+       u"(a ^ -b ^ (~c) ^ (+d))"},
+      {op(T::POWER, v("a"), op(T::UNARY_MINUS, op(T::POWER, v("b"), v("c")))), u"(a ^ (-(b ^ c)))"},
+      {op(T::POWER, op(T::POWER, v("a"), v("b")), op(T::UNARY_MINUS, op(T::POWER, v("c"), v("d")))),
+       u"(a ^ b ^ (-(c ^ d)))"},
       {op(T::UNARY_MINUS, op(T::UNARY_MINUS, v("x"))), u"--x"},
       {op(T::UNARY_PLUS, op(T::NOT, v("x"))), u"+~x"},
       {op(T::UNARY_MINUS, op(T::ADD, v("a"), v("b"))), u"-(a + b)"},
@@ -90,6 +100,15 @@ TEST(ExprPrinter, PrefixPostfixPowerAndDerivative) {
       {op(T::DOT_TRANSPOSE, Time()), u"(time).'"},
       {make_variable(qdf::NbIdPath(qdf::NbId("a")), {op(T::TRANSPOSE, EndIndex())}, qdf::Range()), u"a(end')"},
       {op(T::DER, op(T::ADD, v("x"), v("y"))), u"der(x + y)"},
+      // Derivatives of derivatives of a variable nest no bracket per link.
+      {op(T::DER, op(T::DER, v("x"))), u"x.der.der"},
+      {op(T::DER, op(T::DER, op(T::DER, v("x")))), u"x.der.der.der"},
+      {op(T::DER, op(T::DER, op(T::ADD, v("x"), v("y")))), u"der(der(x + y))"},
+      // After a reserved word a quote opens a text.
+      {op(T::TRANSPOSE, op(T::DER, op(T::DER, v("x")))), u"(x.der.der)'"},
+      {op(T::TRANSPOSE, v("mode")), u"(mode)'"},
+      {op(T::DOT_TRANSPOSE, v("entry")), u"(entry).'"},
+      {op(T::TRANSPOSE, v("moder")), u"moder'"},
       {op(T::MUL, number("2"), op(T::DER, v("x"))), u"2 * der(x)"},
   });
 }
