@@ -10,6 +10,7 @@
 // with each other. Every file that builds with a value converter must print
 // as text that builds again into the same file (RoundTripCheck.hpp).
 #include <boost/lexical_cast.hpp>
+#include <boost/optional.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -121,15 +122,18 @@ void walkEveryWay(ParseTree const& tree, ParseTree const& again) {
 
 // Builds the file, and the structure summary of a model file. A file of
 // statements ends with the builder's file-shape diagnostic.
-void buildAllowingItsFailures(ParseTree const& root) {
+boost::optional<ParsedFile> buildAllowingItsFailures(ParseTree const& root) {
   static ASTBuilder const builder{vald2::core::ValueTokensToValue()};
   try {
-    if (builder.buildVLXFile(root, FileSource::closed).which() == 0) builder.extractStructureInfo(root);
+    ParsedFile file = builder.buildVLXFile(root, FileSource::closed);
+    if (file.which() == 0) builder.extractStructureInfo(root);
+    return file;
   } catch (qdf::Exception const& failure) {
     (void)failure.what();
   } catch (boost::bad_lexical_cast const&) {
   } catch (std::out_of_range const&) {
   }
+  return boost::none;
 }
 
 }  // namespace
@@ -150,8 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     // A parse that reports success has the tree of a whole file.
     require(tree.isNonTerminalType(NonTerminal::FileGoal));
     walkEveryWay(tree, parseAgain(data, size));
-    buildAllowingItsFailures(tree);
-    fuzz::checkRoundTrip(tree, fileName());
+    if (boost::optional<ParsedFile> const file = buildAllowingItsFailures(tree)) fuzz::checkRoundTrip(*file, fileName());
   } catch (qdf::MessageException const& failure) {
     // The diagnostic must be complete enough to be told.
     (void)failure.message().id();

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <qdf/FileName.hpp>
-#include <veltrix/compiler/core/parser/parse/ParseTree.hpp>
+#include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 
 namespace veltrix::compiler::core::fuzz {
 
-// Builds the file `root` parsed from the file `name` with a value
-// converter; a file that builds must print as text that builds again into
-// an equivalent file printing the same text, or the process stops with
-// the difference. A build that fails as the builder may fail ends the
-// check.
-void checkRoundTrip(ParseTree const& root, qdf::FileName const& name);
+// A file built with a value converter from the file `name` must print as
+// text that builds again into an equivalent file printing the same text,
+// or the process stops with the difference.
+void checkRoundTrip(ParsedFile const& file, qdf::FileName const& name);
 
 }  // namespace veltrix::compiler::core::fuzz
