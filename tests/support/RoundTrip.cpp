@@ -1,6 +1,7 @@
 #include "RoundTrip.hpp"
 
 #include <boost/variant/get.hpp>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <qdf/FileBuffer.hpp>
@@ -13,6 +14,8 @@
 #include <veltrix/compiler/core/parser/ast/VLXFunctionFile.hpp>
 #include <veltrix/compiler/core/parser/parse/Parser.hpp>
 
+#include "SourceGenerator.hpp"
+
 namespace veltrix::compiler::core::test_support {
 
 namespace {
@@ -20,6 +23,11 @@ namespace {
 PackageEntity const& entity(ParsedFile const& file) {
   if (ModelFile const* model = boost::get<ModelFile>(&file)) return *model;
   return boost::get<VLXFunctionFile>(file);
+}
+
+std::uint64_t option(char const* name, std::uint64_t fallback) {
+  char const* const value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::stoull(value, nullptr, 0) : fallback;
 }
 
 // The file with its model's setup function stripped of token positions.
@@ -45,6 +53,11 @@ std::string first_difference(std::u16string const& a, std::u16string const& b) {
 }
 
 }  // namespace
+
+CorpusRun corpus_run() {
+  return {option("VELTRIX_ROUNDTRIP_SEED", default_corpus_seed), option("VELTRIX_ROUNDTRIP_FIRST", 0),
+          option("VELTRIX_ROUNDTRIP_COUNT", suite_corpus_count)};
+}
 
 ASTBuilder const& converting_builder() {
   static ASTBuilder const builder{vald2::core::ValueTokensToValue()};

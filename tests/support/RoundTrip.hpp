@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <veltrix/compiler/core/parser/ast/build/ASTBuilder.hpp>
 
 // The promise that printed text reads back: a file built from text, printed
 // and built again, gives an equivalent file that prints the same text.
 namespace veltrix::compiler::core::test_support {
+
+// The generated files a run takes: the suite's corpus unless the
+// environment names another, so that any corpus can be replayed:
+// VELTRIX_ROUNDTRIP_SEED, VELTRIX_ROUNDTRIP_FIRST (the first file's index)
+// and VELTRIX_ROUNDTRIP_COUNT.
+struct CorpusRun {
+  std::uint64_t seed;
+  std::uint64_t first;
+  std::uint64_t count;
+};
+CorpusRun corpus_run();
 
 // A builder that owns a value converter, so that concrete_value__ reads
 // back as a value.

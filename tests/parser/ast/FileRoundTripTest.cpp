@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -21,14 +20,6 @@ namespace {
 using namespace veltrix::compiler::core;
 using test_support::GeneratedFile;
 using test_support::GeneratedPiece;
-
-// A number from the environment, so that any corpus can be replayed:
-// VELTRIX_ROUNDTRIP_SEED, VELTRIX_ROUNDTRIP_FIRST (the first file's index)
-// and VELTRIX_ROUNDTRIP_COUNT.
-std::uint64_t option(char const* name, std::uint64_t fallback) {
-  char const* const value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? std::stoull(value, nullptr, 0) : fallback;
-}
 
 // Why the file does not build without a diagnostic or does not read back;
 // empty when it does both.
@@ -93,9 +84,7 @@ TEST(FileRoundTrip, FormsOnceMisprintedReadBack) {
 // sanitizers) unless the options ask for others. A failure names the seed and the file, and the smallest
 // piece of it that fails alone.
 TEST(FileRoundTrip, EveryGeneratedFileBuildsAndReadsBackAsItself) {
-  std::uint64_t const seed = option("VELTRIX_ROUNDTRIP_SEED", test_support::default_corpus_seed);
-  std::uint64_t const first = option("VELTRIX_ROUNDTRIP_FIRST", 0);
-  std::uint64_t const count = option("VELTRIX_ROUNDTRIP_COUNT", test_support::suite_corpus_count);
+  auto const [seed, first, count] = test_support::corpus_run();
   std::size_t failures = 0;
   for (std::uint64_t index = first; index < first + count && failures < 3; ++index) {
     GeneratedFile const file = test_support::generated_file(seed, index);
