@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <tk/i18n.hpp>
 #include <tk/utf.hpp>
+#include <vector>
 #include <veltrix/compiler/core/parser/ast/EqnItem.hpp>
 #include <veltrix/compiler/core/parser/ast/Expr.hpp>
 #include <veltrix/compiler/core/parser/ast/ExprPrinter.hpp>
@@ -62,26 +68,45 @@ std::string piece_failure(GeneratedPiece const& piece) {
   return "";
 }
 
+// The failures of the pieces of the generated file `index`, at most three.
+std::vector<std::string> file_failures(std::uint64_t seed, std::uint64_t index) {
+  std::vector<std::string> failures;
+  GeneratedFile const file = test_support::generated_file(seed, index);
+  for (GeneratedPiece const& piece : file.pieces) {
+    std::string const failure = piece_failure(piece);
+    if (failure.empty()) continue;
+    std::ostringstream report;
+    report << "seed " << seed << ", file " << index << " (replay with VELTRIX_ROUNDTRIP_SEED=" << seed
+           << " VELTRIX_ROUNDTRIP_FIRST=" << index << " VELTRIX_ROUNDTRIP_COUNT=1), "
+           << test_support::kind_name(piece.kind) << ":\n"
+           << piece.text << "\n"
+           << failure;
+    failures.push_back(report.str());
+    if (failures.size() == 3) break;
+  }
+  return failures;
+}
+
 // Every expression and equation item the generator wrote into the corpus,
 // at every depth it recorded them; the corpus options of the file round trip
-// apply.
+// apply. One snippet is parsed per read, so the files are shared out among
+// threads (the parsers and the builder are made for that).
 TEST(ExprRoundTrip, EveryGeneratedExpressionAndItemReadsBackAsItself) {
   auto const [seed, first, count] = test_support::corpus_run();
-  std::size_t failures = 0;
-  for (std::uint64_t index = first; index < first + count && failures < 3; ++index) {
-    GeneratedFile const file = test_support::generated_file(seed, index);
-    for (GeneratedPiece const& piece : file.pieces) {
-      std::string const failure = piece_failure(piece);
-      if (failure.empty()) continue;
-      ++failures;
-      ADD_FAILURE() << "seed " << seed << ", file " << index << " (replay with VELTRIX_ROUNDTRIP_SEED=" << seed
-                    << " VELTRIX_ROUNDTRIP_FIRST=" << index << " VELTRIX_ROUNDTRIP_COUNT=1), "
-                    << test_support::kind_name(piece.kind) << ":\n"
-                    << piece.text << "\n"
-                    << failure;
-      break;
+  std::atomic<std::uint64_t> next{first};
+  std::mutex lock;
+  std::vector<std::string> failures;
+  auto const work = [&, seed = seed, end = first + count] {
+    for (std::uint64_t index = next++; index < end; index = next++) {
+      std::vector<std::string> found = file_failures(seed, index);
+      std::lock_guard<std::mutex> const guard(lock);
+      failures.insert(failures.end(), found.begin(), found.end());
     }
-  }
+  };
+  std::vector<std::thread> threads(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  for (std::thread& thread : threads) thread = std::thread(work);
+  for (std::thread& thread : threads) thread.join();
+  for (std::size_t i = 0; i < failures.size() && i < 3; ++i) ADD_FAILURE() << failures[i];
 }
 
 // `link` repeated `count` times after `head`.
