@@ -831,7 +831,10 @@ class Generator {
     std::string s = line(0, head);
     if (longSetup) return s << declarations(1) << setup(1, 3 + random_.below(6)) << line(0, "end");
     bool setupWritten = false;
-    return s << body(1, false, false, setupWritten) << line(0, "end");
+    s += body(1, false, false, setupWritten);
+    // Written models set their parameters up nearly always.
+    if (benchmark_ && !setupWritten) s += setup(1);
+    return s << line(0, "end");
   }
 
   std::string imports() {
