@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-// A made-up but realistic body of source files for the benchmarks: models
-// with every kind of section, functions written in the language and
-// components whose setup functions hold statements, with comments,
-// continuations, character vectors, numbers of every form and matrices. It is generated from a fixed seed, so
+// A made-up but realistic body of source files for the benchmarks, written
+// by the tests' source generator in its benchmark profile: models with every
+// kind of section, function files and components with long setup functions,
+// all of which build without a diagnostic. It comes from a fixed seed, so
 // every run and every machine measures the same text.
 namespace veltrix::compiler::core::bench {
 
 struct CorpusFile {
-  std::u16string name;  // "Model17.vlx"
+  std::u16string name;  // "M17.vlx"
   std::u16string text;
 };
 
-// 180 files, about 1.6 million UTF-16 units in all; built on first use.
+// 180 files, about 1.7 million UTF-16 units in all; built on first use.
 std::vector<CorpusFile> const& corpus_files();
 
 using SourceBuffer = qdf::FileBuffer<char16_t, qdf::FileBufferDisplay<char16_t>>;

@@ -13,6 +13,9 @@ namespace {
 constexpr std::array<std::string_view, 16> names{"v", "i", "p",  "n",     "x",    "y",     "T",   "flow",
                                                  "k", "R", "c1", "omega", "heat", "T_ref", "rho", "gain"};
 // Keywords the grammar also takes as names.
+// The longer names of written models, which the benchmark profile mixes in.
+constexpr std::array<std::string_view, 10> long_names{"torque", "current", "k_spring", "b_damp", "p_atm",
+                                                      "length", "alpha",   "offset",   "power",  "theta"};
 constexpr std::array<std::string_view, 4> keyword_names{"mode", "initial", "entry", "value"};
 constexpr std::array<std::string_view, 8> functions{"sin", "exp", "max", "lib.util.smooth", "f", "g", "atan2", "abs"};
 constexpr std::array<std::string_view, 8> units{"m/s", "V", "1", "N*m", "kg/m^3", "J/(kg*K)", "rad/s", "K"};
@@ -51,9 +54,11 @@ std::string operator<<(std::string left, std::string const& right) {
 
 class Generator {
  public:
-  Generator(std::uint64_t seed, std::size_t index)
+  Generator(std::uint64_t seed, std::size_t index, Profile profile)
       : random_(seed ^ (0xD1B54A32D192ED03ull * (index + 1))),
         index_(index),
+        benchmark_(profile == Profile::benchmark),
+        commentScale_(benchmark_ ? 6 : 1),
         eol_(random_.chance(25) ? "\r\n" : "\n") {}
 
   GeneratedFile file() {
@@ -62,14 +67,15 @@ class Generator {
     if (random_.chance(50)) text += "% " << std::string(random_.chance(50) ? "A generated file" : "") << eol_;
     if (random_.chance(20)) text += eol_;
     std::string name;
-    if (random_.below(6) == 0) {
+    std::size_t const kind = benchmark_ ? index_ % 6 : random_.below(6);
+    if (kind == 0) {
       name = "F" << std::to_string(index_);
       text += imports();
       text += function(name, 0);
     } else {
       name = "M" << std::to_string(index_);
       text += imports();
-      text += model(name);
+      text += model(name, benchmark_ && kind == 1);
     }
     std::size_t const locals = random_.below(3);
     for (std::size_t i = 0; i < locals; ++i) text += eol_ << function("local" << std::to_string(i), 0);
@@ -93,7 +99,7 @@ class Generator {
   // Names --------------------------------------------------------------
 
   std::string name() {
-    std::string n(random_.pick(names));
+    std::string n(benchmark_ && random_.chance(30) ? random_.pick(long_names) : random_.pick(names));
     if (random_.chance(20)) n += std::to_string(random_.below(10));
     return n;
   }
@@ -439,10 +445,11 @@ class Generator {
   std::string items(int depth, std::size_t most) {
     std::string s;
     for (std::size_t i = 1 + random_.below(most); i > 0; --i) {
+      if (benchmark_ && random_.chance(90)) s += line(depth, std::string(random_.pick(comments)));
       s += indent(depth) << item(depth);
-      if (random_.chance(15)) s += " " << std::string(random_.pick(comments));
+      if (random_.chance(15 * commentScale_)) s += " " << std::string(random_.pick(comments));
       s += eol_;
-      if (random_.chance(5))
+      if (random_.chance(5 * commentScale_))
         s += indent(depth) << "%{" << eol_ << indent(depth) << "  a block comment" << eol_ << indent(depth) << "%}"
                            << eol_;
     }
@@ -452,7 +459,7 @@ class Generator {
   // Blocks -----------------------------------------------------------------
 
   std::string equations(int depth) {
-    return line(depth, "equations" << attributes()) << items(depth + 1, 5) << endLine(depth);
+    return line(depth, "equations" << attributes()) << items(depth + 1, benchmark_ ? 12 : 5) << endLine(depth);
   }
 
   std::string declarations(int depth) {
@@ -721,8 +728,11 @@ class Generator {
     return s;
   }
 
-  std::string setup(int depth) {
-    return line(depth, "function setup") << statements(depth + 1, 0) << line(depth, "end");
+  // A setup function of `rounds` runs of statements.
+  std::string setup(int depth, std::size_t rounds = 1) {
+    std::string s = line(depth, "function setup");
+    for (std::size_t i = 0; i < rounds; ++i) s += statements(depth + 1, 0);
+    return s << line(depth, "end");
   }
 
   // Bodies -----------------------------------------------------------------
@@ -731,7 +741,10 @@ class Generator {
   // loop, `inLoop` inside a for loop (which holds no annotations).
   std::string body(int depth, bool nested, bool inLoop, bool& setupWritten) {
     std::string s;
-    std::size_t const count = (nested ? 1 : 3) << random_.below(nested ? 3 : 7);
+    // Benchmark bodies grow in breadth rather than depth, as written ones do.
+    std::size_t const count = benchmark_ ? (nested ? 1 + random_.below(2) : 3 + random_.below(6))
+                              : nested   ? std::size_t{1} << random_.below(3)
+                                         : std::size_t{3} << random_.below(7);
     for (std::size_t i = 0; i < count; ++i) {
       std::string block;
       switch (random_.below(nested && depth > 6 ? 9 : 12)) {
@@ -779,7 +792,7 @@ class Generator {
       record(GeneratedPiece::Kind::block, block);
       s += block;
       if (random_.chance(10)) s += eol_;
-      if (random_.chance(10)) s += line(depth, std::string(random_.pick(comments)));
+      if (random_.chance(10 * commentScale_)) s += line(depth, std::string(random_.pick(comments)));
     }
     return s;
   }
@@ -810,12 +823,18 @@ class Generator {
     }
   }
 
-  std::string model(std::string const& modelName) {
-    std::string head = random_.chance(80) ? "component" : "domain";
+  // A model; `longSetup`, a component of parameters and a long setup function.
+  std::string model(std::string const& modelName, bool longSetup) {
+    std::string head = longSetup || random_.chance(80) ? "component" : "domain";
     if (random_.chance(25)) head += " (" << annotationPairs() << ")";
     head += " " << modelName << baseClass();
+    std::string s = line(0, head);
+    if (longSetup) return s << declarations(1) << setup(1, 3 + random_.below(6)) << line(0, "end");
     bool setupWritten = false;
-    return line(0, head) << body(1, false, false, setupWritten) << line(0, "end");
+    s += body(1, false, false, setupWritten);
+    // Written models set their parameters up nearly always.
+    if (benchmark_ && !setupWritten) s += setup(1);
+    return s << line(0, "end");
   }
 
   std::string imports() {
@@ -846,13 +865,17 @@ class Generator {
 
   SplitMix64 random_;
   std::size_t index_;
+  bool benchmark_;
+  unsigned commentScale_;  // comments are this many times as frequent
   std::string eol_;
   std::vector<GeneratedPiece> pieces_;
 };
 
 }  // namespace
 
-GeneratedFile generated_file(std::uint64_t seed, std::size_t index) { return Generator(seed, index).file(); }
+GeneratedFile generated_file(std::uint64_t seed, std::size_t index, Profile profile) {
+  return Generator(seed, index, profile).file();
+}
 
 std::u16string piece_file(GeneratedPiece const& piece) {
   std::string text;

@@ -36,9 +36,15 @@ inline constexpr std::size_t suite_corpus_count = default_corpus_count / 10;
 inline constexpr std::size_t suite_corpus_count = default_corpus_count;
 #endif
 
-// The file `index` of the corpus of `seed`; each file depends on the two
+// What the files of a corpus are made for. Round-trip files are small or
+// very large and together hold every construct; benchmark files have the
+// size and make of written models: every sixth a function file, every sixth
+// a component with a long setup function, more comments and longer names.
+enum class Profile { round_trip, benchmark };
+
+// The file `index` of the corpus of `seed`; each file depends on the three
 // alone, so one file can be made again without those before it.
-GeneratedFile generated_file(std::uint64_t seed, std::size_t index);
+GeneratedFile generated_file(std::uint64_t seed, std::size_t index, Profile profile = Profile::round_trip);
 
 // A component file named P.vlx that holds `piece` alone: an expression as
 // the right side of an equation (x == piece), an item in an equations section, a block

@@ -77,8 +77,8 @@ struct Fixture {
   TreeDigests digests;
 };
 
-// Made from the trees the parser built before its allocation, tokens and
-// lists were reworked.
+// The rows this test prints for each file it fails on ("now:"); a new
+// corpus makes them again, a change of the parser must leave them.
 constexpr Fixture fixtures[] = {
 #include "parser/parse/CorpusTreeDigests.inc"
 };
